@@ -3,6 +3,8 @@
 QtGradientManager::QtGradientManager(QObject *parent)
     : QObject(parent)
 {
+    // lets spies, queued and by-name connections carry the gradients of the signals
+    qRegisterMetaType<QGradient>("QGradient");
 }
 
 QMap<QString, QGradient> QtGradientManager::gradients() const
