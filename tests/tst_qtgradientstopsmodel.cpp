@@ -705,18 +705,15 @@ void tst_QtGradientStopsModel::stopAddedAtTargetDuringStopMovedIsKept()
 void tst_QtGradientStopsModel::randomCommandsKeepInvariants()
 {
     QSet<QtGradientStop *> live;
-    QSet<QtGradientStop *> removed;
     QtGradientStopsModel model;
     QObject::connect(&model, &QtGradientStopsModel::stopAdded, [&](QtGradientStop *s) {
         QVERIFY(!live.contains(s));
         live.insert(s);
-        removed.remove(s); // the allocator may reuse an address
     });
     QObject::connect(&model, &QtGradientStopsModel::stopRemoved, [&](QtGradientStop *s) {
         QVERIFY(live.remove(s));
         QVERIFY(!model.isSelected(s));
         QVERIFY(model.currentStop() != s);
-        removed.insert(s);
     });
 
     QRandomGenerator rng(20261222);
