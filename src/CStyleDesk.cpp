@@ -1,6 +1,8 @@
 #include "CStyleDesk.h"
 #include "ui_CStyleDesk.h"
 
+#include "CAddBtnForm.h"
+
 #include <QApplication>
 #include <QCompleter>
 #include <QFile>
@@ -38,6 +40,9 @@ CStyleDesk::~CStyleDesk()
 void CStyleDesk::initialize()
 {
     auto* btnLayout = new QGridLayout(ui->m_btnWidget);
+    m_btnForm = new CAddBtnForm(this);
+    m_btnForm->setTextEdit(ui->m_plainTextEdit);
+    btnLayout->addWidget(m_btnForm);
     btnLayout->setContentsMargins(0, 0, 0, 0);
 
     auto* previewLayout = new QGridLayout(ui->m_previewWidget);
@@ -45,6 +50,7 @@ void CStyleDesk::initialize()
 
     connect(ui->m_findBtn, SIGNAL(clicked()), this, SLOT(slot_search()));
     connect(ui->m_saveBtn, SIGNAL(clicked()), this, SLOT(slot_save()));
+    connect(this, SIGNAL(sigObjNames(QString)), m_btnForm, SLOT(slot_recvWidgetType(QString)));
 }
 
 void CStyleDesk::setTextEditAtb()
