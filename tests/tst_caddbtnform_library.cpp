@@ -10,7 +10,6 @@
 
 using KeyValues = QMap<QString, QString>;
 
-
 class TestCAddBtnFormLibrary : public QObject
 {
     Q_OBJECT
