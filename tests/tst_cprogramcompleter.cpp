@@ -3,6 +3,7 @@
 
 #include "CProgramCompleter.h"
 #include "CQssTextEdit.h"
+#include "CStyleDesk.h"
 
 // In the "keys" column '\r' stands for the main Return key and '\x03' for
 // the keypad Enter key; every other character is typed as itself.
@@ -52,6 +53,7 @@ private slots:
     void pairingRunsBeforeCompletionPopup();
     void returnTakenByPopupDoesNotIndent();
     void seededBlockThenDeclaration();
+    void dialogAssistsTyping();
 };
 
 void tst_CProgramCompleter::typing_data()
@@ -208,6 +210,32 @@ void tst_CProgramCompleter::seededBlockThenDeclaration()
     f.type(QStringLiteral("QLabel{color:red;\r//x"));
     QCOMPARE(f.text(), QStringLiteral("QLabel{\n    color:red;\n    /*x*/\n}"));
     QCOMPARE(f.caret(), f.text().indexOf(QLatin1Char('x')) + 1);
+}
+
+void tst_CProgramCompleter::dialogAssistsTyping()
+{
+    CStyleDesk desk(nullptr, 77, QString());
+    desk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desk));
+    auto *edit = desk.findChild<CQssTextEdit *>();
+    QVERIFY(edit);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QCOMPARE(edit->toPlainText(), QString());
+
+    QTest::keyClicks(edit, QStringLiteral("QLabel{"));
+    QCOMPARE(edit->toPlainText(), QStringLiteral("QLabel{\n    \n}"));
+    QCOMPARE(edit->textCursor().position(), 12);
+
+    QTest::keyClicks(edit, QStringLiteral("color:rgb("));
+    QCOMPARE(edit->toPlainText(), QStringLiteral("QLabel{\n    color:rgb()\n}"));
+    QTest::keyClicks(edit, QStringLiteral("1,2,3"));
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, ';');
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(edit->toPlainText(), QStringLiteral("QLabel{\n    color:rgb(1,2,3);\n    \n}"));
+    QCOMPARE(desk.findChild<QWidget *>(QStringLiteral("PreviewForm"))->styleSheet(), edit->toPlainText());
 }
 
 QTEST_MAIN(tst_CProgramCompleter)

@@ -3,6 +3,7 @@
 
 #include "CQssTextEdit.h"
 #include "CSearchDialog.h"
+#include "CStyleDesk.h"
 
 class tst_CSearchDialog : public QObject
 {
@@ -69,6 +70,9 @@ private slots:
     void replaceAllWithIdenticalTextsKeepsHistory();
     void replaceAllWithoutMatchLeavesHistory();
     void replaceAllWithoutEditDoesNothing();
+    void dialogOpensFindWindow_data();
+    void dialogOpensFindWindow();
+    void dialogReplaceAllRestylesPreviewOnce();
 };
 
 void tst_CSearchDialog::form()
@@ -285,6 +289,71 @@ void tst_CSearchDialog::replaceAllWithoutEditDoesNothing()
     QTest::mouseClick(next, Qt::LeftButton);
     QTest::mouseClick(all, Qt::LeftButton);
     QVERIFY(dialog.isVisible());
+}
+
+void tst_CSearchDialog::dialogOpensFindWindow_data()
+{
+    QTest::addColumn<bool>("byShortcut");
+    QTest::newRow("find button") << false;
+    QTest::newRow("Ctrl+F") << true;
+}
+
+void tst_CSearchDialog::dialogOpensFindWindow()
+{
+    QFETCH(bool, byShortcut);
+
+    CStyleDesk desk(nullptr, 77, QString());
+    desk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desk));
+    auto *search = desk.findChild<CSearchDialog *>();
+    QVERIFY(search);
+    QCOMPARE(search->parent(), &desk);
+    QVERIFY(!search->isVisible());
+
+    auto *edit = desk.findChild<CQssTextEdit *>();
+    if (byShortcut) {
+        QApplication::setActiveWindow(&desk);
+        QVERIFY(QTest::qWaitForWindowActive(&desk));
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_F, Qt::ControlModifier);
+    } else {
+        QTest::mouseClick(desk.findChild<QToolButton *>(QStringLiteral("m_findBtn")), Qt::LeftButton);
+    }
+    QTRY_VERIFY(search->isVisible());
+    QVERIFY(!search->isModal());
+    QCOMPARE(edit->toPlainText(), QStringLiteral("\nQLabel{\n    \n}"));
+
+    // a search from the window acts on the dialog's text edit
+    auto *searchEdit = search->findChild<QLineEdit *>(QStringLiteral("m_searchEdit"));
+    QTest::keyClicks(searchEdit, QStringLiteral("QLabel"));
+    QTest::mouseClick(search->findChild<QPushButton *>(QStringLiteral("m_nextBtn")), Qt::LeftButton);
+    QCOMPARE(edit->textCursor().selectedText(), QStringLiteral("QLabel"));
+}
+
+void tst_CSearchDialog::dialogReplaceAllRestylesPreviewOnce()
+{
+    CStyleDesk desk(nullptr, 77, QStringLiteral("QLabel{color:red;}"));
+    desk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desk));
+    auto *edit = desk.findChild<CQssTextEdit *>();
+    auto *search = desk.findChild<CSearchDialog *>();
+    QWidget *preview = desk.findChild<QWidget *>(QStringLiteral("PreviewForm"));
+    QVERIFY(edit && search && preview);
+    QSignalSpy changed(edit, &QPlainTextEdit::textChanged);
+
+    QTest::mouseClick(desk.findChild<QToolButton *>(QStringLiteral("m_findBtn")), Qt::LeftButton);
+    QTest::keyClicks(search->findChild<QLineEdit *>(QStringLiteral("m_searchEdit")), QStringLiteral("red"));
+    QTest::keyClicks(search->findChild<QLineEdit *>(QStringLiteral("m_replaceEdit")), QStringLiteral("blue"));
+    QTest::mouseClick(search->findChild<QPushButton *>(QStringLiteral("m_allReplaceBtn")), Qt::LeftButton);
+
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(edit->toPlainText().contains(QStringLiteral("color:blue;")));
+    QVERIFY(!edit->toPlainText().contains(QStringLiteral("red")));
+    QCOMPARE(preview->styleSheet(), edit->toPlainText());
+
+    edit->undo();
+    QVERIFY(edit->toPlainText().contains(QStringLiteral("color:red;")));
+    QCOMPARE(preview->styleSheet(), edit->toPlainText());
 }
 
 QTEST_MAIN(tst_CSearchDialog)
