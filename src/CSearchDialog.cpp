@@ -50,7 +50,10 @@ void CSearchDialog::allReplace()
     if (target == replacement || target.isEmpty())
         return;
 
-    const QString text = plainTextEdit->toPlainText();
+    // toPlainText() would turn no-break spaces and line separators into
+    // plain ones, and the whole text is written back below
+    QString text = plainTextEdit->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     if (!text.contains(target, Qt::CaseSensitive))
         return;
     const QString replaced = QString(text).replace(target, replacement, Qt::CaseSensitive);

@@ -182,6 +182,8 @@ void tst_CSearchDialog::replaceAll_data()
     QTest::newRow("non-ascii") << QString::fromUtf8("字体 字体") << QString::fromUtf8("字体") << "font"
                                << "font font";
     QTest::newRow("whole text") << "abc" << "abc" << "" << "";
+    QTest::newRow("keeps no-break spaces and line separators")
+        << QString::fromUtf8("a\u00a0b\u2028red") << "red" << "x" << QString::fromUtf8("a\u00a0b\u2028x");
 }
 
 void tst_CSearchDialog::replaceAll()
@@ -197,7 +199,9 @@ void tst_CSearchDialog::replaceAll()
     f.enter(f.replaceEdit, replacement);
     f.replaceAll();
 
-    QCOMPARE(f.edit->toPlainText(), expected);
+    QString raw = f.edit->document()->toRawText();
+    raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    QCOMPARE(raw, expected);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(f.edit->textCursor().position(), 0);
     QVERIFY(!f.edit->textCursor().hasSelection());
