@@ -1,6 +1,7 @@
 #include "CStyleDesk.h"
 #include "ui_CStyleDesk.h"
 
+#include "CAddBtnForm.h"
 #include "CPreviewForm.h"
 #include "CProgramCompleter.h"
 #include "CSearchDialog.h"
@@ -44,6 +45,9 @@ CStyleDesk::~CStyleDesk()
 void CStyleDesk::initialize()
 {
     auto* btnLayout = new QGridLayout(ui->m_btnWidget);
+    m_btnForm = new CAddBtnForm(this);
+    m_btnForm->setTextEdit(ui->m_plainTextEdit);
+    btnLayout->addWidget(m_btnForm);
     btnLayout->setContentsMargins(0, 0, 0, 0);
 
     auto* previewLayout = new QGridLayout(ui->m_previewWidget);
@@ -58,6 +62,7 @@ void CStyleDesk::initialize()
     connect(ui->m_findBtn, SIGNAL(clicked()), this, SLOT(slot_search()));
     connect(ui->m_saveBtn, SIGNAL(clicked()), this, SLOT(slot_save()));
     connect(this, SIGNAL(sigObjNames(QString)), m_preViewForm, SLOT(slot_newWidget(QString)));
+    connect(this, SIGNAL(sigObjNames(QString)), m_btnForm, SLOT(slot_recvWidgetType(QString)));
 }
 
 void CStyleDesk::setTextEditAtb()
