@@ -171,13 +171,14 @@ double QtGradientStopsWidgetPrivate::fromViewport(int x) const
 {
     Q_Q(const QtGradientStopsWidget);
     const QScrollBar *bar = q->horizontalScrollBar();
-    const int w = q->viewport()->width();
-    const int max = bar->maximum();
-    const int val = bar->value();
-    const int span = w * (m_scaleFactor + max);
+    const qint64 w = q->viewport()->width();
+    const qint64 max = bar->maximum();
+    const qint64 val = bar->value();
+    // 64-bit so that very wide viewports at zoom 100 cannot overflow
+    const qint64 span = w * (m_scaleFactor + max);
     if (span == 0)
         return 0.0;
-    return (double(x) * m_scaleFactor + w * val) / span;
+    return (double(x) * m_scaleFactor + double(w * val)) / double(span);
 }
 
 double QtGradientStopsWidgetPrivate::toViewport(double x) const

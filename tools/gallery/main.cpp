@@ -90,12 +90,13 @@ void settle()
 
 int main(int argc, char *argv[])
 {
-    bool screenshots = false;
+    // screenshots and the list need no display
+    bool windowless = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--screenshot") == 0)
-            screenshots = true;
+        if (std::strcmp(argv[i], "--screenshot") == 0 || std::strcmp(argv[i], "--list") == 0)
+            windowless = true;
     }
-    if (screenshots && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (windowless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
