@@ -1,0 +1,352 @@
+#include "CHighLighter.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFontDatabase>
+#include <QHash>
+#include <QSettings>
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace {
+
+// Keys live in the group "Highlighter". A backslash in the key would only be
+// a group separator on Windows; elsewhere it lands in [General] verbatim.
+QColor settingsColor(const QSettings &settings, const char *name, const QColor &fallback)
+{
+    const QVariant stored = settings.value(QLatin1String("Highlighter/") + QLatin1String(name), fallback);
+    const QColor color(stored.toString());
+    return color.isValid() ? color : fallback;
+}
+
+QTextCharFormat foregroundFormat(const QColor &color)
+{
+    QTextCharFormat format;
+    format.setForeground(QBrush(color, Qt::SolidPattern));
+    return format;
+}
+
+QStringList latin1List(std::initializer_list<const char *> items)
+{
+    QStringList list;
+    list.reserve(int(items.size()));
+    for (const char *item : items)
+        list << QString::fromLatin1(item);
+    return list;
+}
+
+// One search loop for both modes. A pattern that can match the empty string
+// (only possible through a font family name) moves on by one character.
+template <typename Paint>
+void forEachMatch(QRegExp &expression, const QString &text, Paint &&paint)
+{
+    int index = expression.indexIn(text);
+    while (index >= 0) {
+        const int length = expression.matchedLength();
+        paint(index, length);
+        const int from = length > 0 ? index + length : index + 1;
+        if (from > text.size())
+            break;
+        index = expression.indexIn(text, from);
+    }
+}
+
+} // namespace
+
+CHighlighter::CHighlighter(QTextDocument *parent)
+    : CHighlighter(parent, QFontDatabase().families())
+{
+}
+
+CHighlighter::CHighlighter(QTextDocument *parent, const QStringList &fontFamilies)
+    : QSyntaxHighlighter(parent)
+{
+    buildRules(fontFamilies);
+    prepareMatching();
+}
+
+CHighlighter::~CHighlighter() = default;
+
+void CHighlighter::appendRules(const QStringList &patterns, const QTextCharFormat &format)
+{
+    for (const QString &pattern : patterns) {
+        HighlightingRule rule;
+        rule.pattern = QRegExp(pattern, Qt::CaseSensitive, QRegExp::RegExp);
+        rule.format = format;
+        highlightingRules.append(rule);
+    }
+}
+
+void CHighlighter::buildRules(const QStringList &fontFamilies)
+{
+    const QSettings settings(QStringLiteral("Corvel"), QStringLiteral("Corvel Style Desk"));
+
+    locationFormat = foregroundFormat(settingsColor(settings, "ColorOfLocationFormat", QColor(0x80, 0x80, 0x00)));
+    const QStringList locationKeywordPatterns = latin1List({"top", "left", "bottom", "right", "center", "stop"});
+    appendRules(locationKeywordPatterns, locationFormat);
+
+    objectFormat = foregroundFormat(settingsColor(settings, "ColorOfObjectFormat", QColor(0x00, 0x00, 0xff)));
+    const QStringList objectKeywordPatterns = latin1List({
+        "image", "color", ";", "\\*", "radius", "style", "layout", "buttons", "have", "icons",
+        "font", "margin", "subcontrol", "alternate-base", "base", "bright-text", "button",
+        "button-text", "dark", "highlight", "highlighted-text", "light", "link", "link-visited",
+        "mid", "midlight", "shadow", "text", "window", "window-text", "family", "size",
+        "lineedit-password-character", "height", "width", "max",
+        "messagebox-text-interaction-flags", "min", "opacity", "padding",
+        "paint-alternating-row-colors-for-empty-area", "show-decoration-selected", "spacing",
+        "align", "decoration", "content", "background", "selection", "-", "border",
+        "alternate", "gridline", "position", "attachment", "clip", "origin", "none", "dashed",
+        "dot-dash", "dot-dot-dash", "dotted", "double", "groove", "inset", "outset", "ridge",
+        "solid", "none", "relative", "absolute"});
+    appendRules(objectKeywordPatterns, objectFormat);
+
+    functionFormat = foregroundFormat(settingsColor(settings, "ColorOfFunctionFormat", QColor(0x80, 0x00, 0x00)));
+    const QStringList functionKeywordPatterns = latin1List({
+        "rgb(.*)\\b", "qlineargradient(.*)\\b", "qradialgradient(.*)\\b",
+        "qconicalgradient(.*)\\b", "url(.*)\\b", "\\[.*\\]", " hsv(.*)\\b", "rgba(.*)\\b",
+        " hsva(.*)\\b", "repeat-x", "repeat-y", "repeat", "no-repeat"});
+    appendRules(functionKeywordPatterns, functionFormat);
+
+    classesFormat = foregroundFormat(settingsColor(settings, "ColorOfClassesFormat", QColor(0x00, 0x80, 0x80)));
+    const QStringList classesKeywordPatterns = latin1List({
+        "QAbstractScrollArea", "QCheckBox", "QColumnView", "QComboBox", "QDateEdit",
+        "QTextBrowser", "QDateTimeEdit", "QDialog", "QDialogButtonBox", "QDockWidget",
+        "QDoubleSpinBox", "QFrame", "QGraphicsView", "QGroupBox", "QHeaderView", "QLabel",
+        "QLineEdit", "QListView", "QListWidget", "QMainWindow", "QMenu", "QMenuBar",
+        "QMessageBox", "QProgressBar", "QPushButton", "QRadioButton", "QScrollBar",
+        "QSizeGrip", "QSlider", "QSpinBox", "QSplitter", "QStatusBar", "QTabBar",
+        "QTabWidget", "QTableView", "QTableWidget", "QTextEdit", "QTimeEdit", "QToolBar",
+        "QToolButton", "QToolBox", "QToolTip", "QTreeView", "QTreeWidget", "QWidget",
+        "QPlainTextEdit", "Spacer", "QCommandLinkButton", "QStackedWidget", "QMdiArea",
+        "QDial", "QCalendarWidget", "QLCDNumber", "Line", "QDeclarativeView", "QWebView",
+        "QAbstractItemView", "QFontComboBox"});
+    appendRules(classesKeywordPatterns, classesFormat);
+
+    valuesFormat = foregroundFormat(settingsColor(settings, "ColorOfValuesFormat", QColor(0x00, 0x00, 0xff)));
+    const QStringList valuesKeywordPatterns = latin1List({
+        "#[0-9A-Fa-f]{6}", "[0-9]", "\\+", "\\-", "px", "[0-9 ]em", "[0-9 ]ex"});
+    appendRules(valuesKeywordPatterns, valuesFormat);
+
+    pseudoStatesFormat = foregroundFormat(settingsColor(settings, "ColorOfPseudoStatesFormat", QColor(0x80, 0x00, 0x80)));
+    const QStringList pseudoKeywordPatterns = latin1List({
+        ":active", ":adjoins-item", ":alternate", ":bottom", ":checked", ":closable",
+        ":closed", ":default", ":disabled", ":editable", ":edit-focus", ":enabled",
+        ":exclusive", ":first", ":flat", ":floatable", ":focus", ":has-children",
+        ":has-siblings", ":horizontal", ":hover", ":indeterminate", ":last", ":left",
+        ":maximized", ":middle", ":minimized", ":movable", ":no-frame", ":non-exclusive",
+        ":off", ":on", ":only-one", ":open", ":next-selected", ":pressed",
+        ":previous-selected", ":read-only", ":right", ":selected", ":top", ":unchecked",
+        ":vertical", ":window"});
+    appendRules(pseudoKeywordPatterns, pseudoStatesFormat);
+
+    subControlsFormat = foregroundFormat(settingsColor(settings, "ColorOfSubControlsFormat", QColor(0x80, 0x00, 0x00)));
+    const QStringList subControlsPatterns = latin1List({
+        "::add-line", "::add-page", "::branch", "::chunk", "::close-button", "::corner",
+        "::down-arrow", "::down-button", "::drop-down", "::float-button", "::groove",
+        "::indicator", "::handle", "::icon", "::item", "::left-arrow", "::left-corner",
+        "::menu-arrow", "::menu-button", "::menu-indicator", "::right-arrow", "::pane",
+        "::right-corner", "::scroller", "::section", "::separator", "::sub-line",
+        "::sub-page", "::tab", "::tab-bar", "::tear", "::tearoff", "::text", "::title",
+        "::up-arrow", "::up-button"});
+    appendRules(subControlsPatterns, subControlsFormat);
+
+    colorsAndFontFormat = foregroundFormat(settingsColor(settings, "ColorOfColorsFormat", QColor(85, 170, 255)));
+    const QStringList colorPatterns = QColor::colorNames() + fontFamilies;
+    appendRules(colorPatterns, colorsAndFontFormat);
+
+    singleLineCommentFormat = foregroundFormat(settingsColor(settings, "ColorOfCommentFormat", QColor(0xff, 0x00, 0x00)));
+    appendRules(QStringList(QStringLiteral("//[^\n]*")), singleLineCommentFormat);
+    multiLineCommentFormat = singleLineCommentFormat;
+
+    quotationFormat = foregroundFormat(QColor(Qt::darkGreen));
+    appendRules(QStringList(QStringLiteral("\".*\"")), quotationFormat);
+
+    commentStartExpression = QRegExp(QStringLiteral("/\\*"), Qt::CaseSensitive, QRegExp::RegExp);
+    commentEndExpression = QRegExp(QStringLiteral("\\*/"), Qt::CaseSensitive, QRegExp::RegExp);
+}
+
+void CHighlighter::prepareMatching()
+{
+    const int rules = highlightingRules.size();
+
+    m_ruleFormat.resize(size_t(rules) + 1);
+    auto formatIndex = [this](const QTextCharFormat &format) {
+        int index = m_formats.indexOf(format);
+        if (index < 0) {
+            m_formats.append(format);
+            index = m_formats.size() - 1;
+        }
+        return index;
+    };
+    for (int r = 0; r < rules; ++r)
+        m_ruleFormat[size_t(r)] = formatIndex(highlightingRules.at(r).format);
+    m_ruleFormat[size_t(rules)] = formatIndex(multiLineCommentFormat);
+
+    // Rules sharing one literal find the same matches, so the last one decides.
+    QHash<QString, int> lastRuleOfLiteral;
+    QStringList literals;
+    QHash<QString, int> probeOf;
+    QStringList probes;
+    for (int r = 0; r < rules; ++r) {
+        const QRegExp &pattern = highlightingRules.at(r).pattern;
+        QString literal;
+        if (pattern.patternSyntax() == QRegExp::RegExp && pattern.caseSensitivity() == Qt::CaseSensitive
+            && CLiteralMatcher::literalOf(pattern.pattern(), &literal)) {
+            if (!lastRuleOfLiteral.contains(literal))
+                literals << literal;
+            lastRuleOfLiteral[literal] = r;
+            continue;
+        }
+        Expression expression{pattern, r, -1};
+        const QString probe = pattern.caseSensitivity() == Qt::CaseSensitive
+                ? CLiteralMatcher::requiredLiteral(pattern.pattern()) : QString();
+        if (!probe.isEmpty()) {
+            auto it = probeOf.find(probe);
+            if (it == probeOf.end()) {
+                it = probeOf.insert(probe, probes.size());
+                probes << probe;
+            }
+            expression.probe = it.value();
+        }
+        m_expressions.push_back(expression);
+    }
+
+    m_literalCount = literals.size();
+    for (const QString &literal : qAsConst(literals)) {
+        m_matcher.addPattern(literal);
+        m_literalRule.push_back(lastRuleOfLiteral.value(literal));
+    }
+    for (const QString &probe : qAsConst(probes))
+        m_matcher.addPattern(probe);
+    m_matcher.build();
+
+    m_literalLine.assign(size_t(m_literalCount), 0);
+    m_literalEnd.assign(size_t(m_literalCount), 0);
+    m_probeLine.assign(size_t(probes.size()), 0);
+}
+
+void CHighlighter::setReferenceMode(bool on)
+{
+    if (m_referenceMode == on)
+        return;
+    m_referenceMode = on;
+    if (document())
+        rehighlight();
+}
+
+void CHighlighter::highlightBlock(const QString &text)
+{
+    if (m_referenceMode)
+        highlightReference(text);
+    else
+        highlightFast(text);
+}
+
+void CHighlighter::highlightReference(const QString &text)
+{
+    for (const HighlightingRule &rule : qAsConst(highlightingRules)) {
+        QRegExp expression(rule.pattern);
+        forEachMatch(expression, text, [&](int index, int length) {
+            setFormat(index, length, rule.format);
+        });
+    }
+
+    setCurrentBlockState(0);
+    int startIndex = 0;
+    if (previousBlockState() != 1)
+        startIndex = commentStartExpression.indexIn(text);
+    while (startIndex >= 0) {
+        const int endIndex = commentEndExpression.indexIn(text, startIndex);
+        int commentLength;
+        if (endIndex == -1) {
+            setCurrentBlockState(1);
+            commentLength = text.length() - startIndex;
+        } else {
+            commentLength = endIndex - startIndex + commentEndExpression.matchedLength();
+        }
+        setFormat(startIndex, commentLength, multiLineCommentFormat);
+        startIndex = commentStartExpression.indexIn(text, startIndex + commentLength);
+    }
+}
+
+void CHighlighter::highlightFast(const QString &text)
+{
+    const int n = text.size();
+    m_owner.assign(size_t(n), -1);
+    int *owner = m_owner.data();
+    auto paint = [owner](int from, int to, int rule) {
+        for (int i = from; i < to; ++i) {
+            if (owner[i] < rule)
+                owner[i] = rule;
+        }
+    };
+
+    if (++m_line == 0) {
+        // the line counter wrapped: forget every stamp
+        std::fill(m_literalLine.begin(), m_literalLine.end(), 0u);
+        std::fill(m_probeLine.begin(), m_probeLine.end(), 0u);
+        m_line = 1;
+    }
+    const unsigned line = m_line;
+
+    // Each literal rule takes its occurrences left to right, each one
+    // starting at or after the end of the one taken before.
+    m_matcher.scan(text.constData(), n, [&](int id, int start) {
+        if (id >= m_literalCount) {
+            m_probeLine[size_t(id - m_literalCount)] = line;
+            return;
+        }
+        if (m_literalLine[size_t(id)] != line) {
+            m_literalLine[size_t(id)] = line;
+            m_literalEnd[size_t(id)] = 0;
+        }
+        if (start < m_literalEnd[size_t(id)])
+            return;
+        const int end = start + m_matcher.patternLength(id);
+        m_literalEnd[size_t(id)] = end;
+        paint(start, end, m_literalRule[size_t(id)]);
+    });
+
+    for (Expression &expression : m_expressions) {
+        if (expression.probe >= 0 && m_probeLine[size_t(expression.probe)] != line)
+            continue;
+        forEachMatch(expression.pattern, text, [&](int index, int length) {
+            paint(index, index + length, expression.rule);
+        });
+    }
+
+    // "/\*" and "\*/" are plain text
+    const int commentRule = highlightingRules.size();
+    setCurrentBlockState(0);
+    int startIndex = 0;
+    if (previousBlockState() != 1)
+        startIndex = text.indexOf(QLatin1String("/*"));
+    while (startIndex >= 0) {
+        const int endIndex = text.indexOf(QLatin1String("*/"), startIndex);
+        int commentLength;
+        if (endIndex == -1) {
+            setCurrentBlockState(1);
+            commentLength = n - startIndex;
+        } else {
+            commentLength = endIndex - startIndex + 2;
+        }
+        paint(startIndex, startIndex + commentLength, commentRule);
+        startIndex = text.indexOf(QLatin1String("/*"), startIndex + commentLength);
+    }
+
+    // one setFormat per run of equal formats
+    int i = 0;
+    while (i < n) {
+        if (owner[i] < 0) {
+            ++i;
+            continue;
+        }
+        const int format = m_ruleFormat[size_t(owner[i])];
+        int j = i + 1;
+        while (j < n && owner[j] >= 0 && m_ruleFormat[size_t(owner[j])] == format)
+            ++j;
+        setFormat(i, j - i, m_formats.at(format));
+        i = j;
+    }
+}

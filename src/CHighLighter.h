@@ -1,0 +1,101 @@
+#ifndef CHIGHLIGHTER_H
+#define CHIGHLIGHTER_H
+
+#include "CLiteralMatcher.h"
+
+#include <QRegExp>
+#include <QStringList>
+#include <QSyntaxHighlighter>
+#include <QTextCharFormat>
+#include <QVector>
+
+#include <vector>
+
+class QTextDocument;
+
+/*!
+    Colours QSS text by ordered lists of patterns, each list in one colour;
+    a later pattern overwrites the colour of an earlier one, and block
+    comments, which may span lines, are painted last.
+
+    The colours are read from the settings of "Corvel" / "Corvel Style Desk",
+    group "Highlighter". Patterns that are plain text are all found in one
+    pass over the line; only real expressions run through QRegExp.
+*/
+class CHighlighter : public QSyntaxHighlighter
+{
+    Q_OBJECT
+
+public:
+    explicit CHighlighter(QTextDocument *parent);
+    //! As above, with \a fontFamilies in place of the installed font families.
+    CHighlighter(QTextDocument *parent, const QStringList &fontFamilies);
+    ~CHighlighter() override;
+
+    /*!
+        In reference mode every rule runs its own QRegExp search over the
+        line, one after the other. It gives the same colours as the normal
+        mode, only much slower; it exists to check the normal mode against.
+        Changing the mode re-highlights the document.
+    */
+    void setReferenceMode(bool on);
+    bool referenceMode() const { return m_referenceMode; }
+
+    //! The number of single-line rules in force (depends on the installed fonts).
+    int ruleCount() const { return highlightingRules.size(); }
+
+protected:
+    void highlightBlock(const QString &text) override;
+
+private:
+    struct HighlightingRule
+    {
+        QRegExp pattern;
+        QTextCharFormat format;
+    };
+
+    void buildRules(const QStringList &fontFamilies);
+    void appendRules(const QStringList &patterns, const QTextCharFormat &format);
+    void prepareMatching();
+    void highlightReference(const QString &text);
+    void highlightFast(const QString &text);
+
+    QVector<CHighlighter::HighlightingRule> highlightingRules;
+    QRegExp commentStartExpression;
+    QRegExp commentEndExpression;
+    QTextCharFormat locationFormat;
+    QTextCharFormat objectFormat;
+    QTextCharFormat functionFormat;
+    QTextCharFormat classesFormat;
+    QTextCharFormat valuesFormat;
+    QTextCharFormat pseudoStatesFormat;
+    QTextCharFormat subControlsFormat;
+    QTextCharFormat colorsAndFontFormat;
+    QTextCharFormat singleLineCommentFormat;
+    QTextCharFormat multiLineCommentFormat;
+    QTextCharFormat quotationFormat;
+
+    struct Expression
+    {
+        QRegExp pattern;
+        int rule;
+        int probe; // literal every match contains, index into the probes; -1 = none known
+    };
+
+    bool m_referenceMode = false;
+    CLiteralMatcher m_matcher;          // literal rules first, then the probes
+    int m_literalCount = 0;
+    std::vector<int> m_literalRule;     // literal -> the last rule with that text
+    std::vector<Expression> m_expressions;
+    QVector<QTextCharFormat> m_formats; // distinct formats
+    std::vector<int> m_ruleFormat;      // rule -> index into m_formats; one more for multi-line comments
+
+    // per-line scratch
+    unsigned m_line = 0;
+    std::vector<unsigned> m_literalLine;
+    std::vector<int> m_literalEnd;
+    std::vector<unsigned> m_probeLine;
+    std::vector<int> m_owner;           // character -> last rule painting it, -1 = none
+};
+
+#endif // CHIGHLIGHTER_H

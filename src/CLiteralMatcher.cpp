@@ -1,0 +1,275 @@
+#include "CLiteralMatcher.h"
+
+#include <deque>
+
+namespace {
+
+bool isMetaCharacter(QChar c)
+{
+    switch (c.unicode()) {
+    case '$': case '(': case ')': case '*': case '+': case '.': case '?':
+    case '[': case '\\': case ']': case '^': case '{': case '|': case '}':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// "\*", "\-", "\"": QRegExp reads a backslash before ASCII punctuation as
+// that character itself; escapes of letters and digits are classes, anchors,
+// codes or back references.
+bool isPunctuationEscape(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u <= ' ' || u >= 127)
+        return false;
+    return !((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z'));
+}
+
+// Escapes that stand for one zero-width or one-character token.
+bool isSimpleLetterEscape(QChar c)
+{
+    switch (c.unicode()) {
+    case 'b': case 'B': case 'd': case 'D': case 's': case 'S': case 'w': case 'W':
+    case 'n': case 'r': case 't': case 'f': case 'v': case 'a':
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isQuantifier(QChar c)
+{
+    const ushort u = c.unicode();
+    return u == '*' || u == '+' || u == '?' || u == '{';
+}
+
+// Index just past the character class that starts at p[i] == '[', or -1.
+int skipClass(const QString &p, int i)
+{
+    const int n = p.size();
+    int j = i + 1;
+    if (j < n && p.at(j) == QLatin1Char('^'))
+        ++j;
+    // a ']' in first place is read differently by regexp dialects
+    if (j >= n || p.at(j) == QLatin1Char(']'))
+        return -1;
+    while (j < n && p.at(j) != QLatin1Char(']'))
+        j += p.at(j) == QLatin1Char('\\') ? 2 : 1;
+    return j < n ? j + 1 : -1;
+}
+
+// Index just past the group that starts at p[i] == '(', or -1.
+int skipGroup(const QString &p, int i)
+{
+    const int n = p.size();
+    int depth = 0;
+    int j = i;
+    while (j < n) {
+        const QChar c = p.at(j);
+        if (c == QLatin1Char('\\')) {
+            j += 2;
+        } else if (c == QLatin1Char('[')) {
+            j = skipClass(p, j);
+            if (j < 0)
+                return -1;
+        } else {
+            if (c == QLatin1Char('('))
+                ++depth;
+            else if (c == QLatin1Char(')') && --depth == 0)
+                return j + 1;
+            ++j;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+CLiteralMatcher::CLiteralMatcher() = default;
+
+int CLiteralMatcher::addPattern(const QString &literal)
+{
+    if (literal.isEmpty())
+        return -1;
+    m_patterns.append(literal);
+    m_lengths.push_back(literal.size());
+    return m_patterns.size() - 1;
+}
+
+void CLiteralMatcher::build()
+{
+    m_classOf.assign(0x10000, 0);
+    int classes = 1;
+    for (const QString &p : qAsConst(m_patterns)) {
+        for (QChar c : p) {
+            quint16 &cls = m_classOf[c.unicode()];
+            if (cls == 0)
+                cls = quint16(classes++);
+        }
+    }
+    m_stride = m_patterns.isEmpty() ? 0 : classes;
+    m_next.clear();
+    m_report.clear();
+    m_suffixReport.clear();
+    m_idBegin.clear();
+    m_ids.clear();
+    if (m_stride == 0)
+        return;
+
+    // the trie
+    std::vector<std::vector<int>> own(1);
+    m_next.assign(size_t(m_stride), -1);
+    for (int id = 0; id < m_patterns.size(); ++id) {
+        int node = 0;
+        for (QChar c : m_patterns.at(id)) {
+            const size_t slot = size_t(node) * size_t(m_stride) + m_classOf[c.unicode()];
+            if (m_next[slot] < 0) {
+                m_next[slot] = int(own.size());
+                own.emplace_back();
+                m_next.resize(own.size() * size_t(m_stride), -1);
+            }
+            node = m_next[slot];
+        }
+        own[size_t(node)].push_back(id);
+    }
+
+    // failure links, folded into a complete transition table, breadth first
+    const size_t nodes = own.size();
+    std::vector<int> fail(nodes, 0);
+    m_report.assign(nodes, 0);
+    m_suffixReport.assign(nodes, 0);
+    std::deque<int> queue;
+    auto discover = [&](int v, int failure) {
+        fail[size_t(v)] = failure;
+        const int inherited = m_report[size_t(failure)];
+        m_report[size_t(v)] = own[size_t(v)].empty() ? inherited : v;
+        m_suffixReport[size_t(v)] = inherited;
+        queue.push_back(v);
+    };
+    for (int c = 0; c < m_stride; ++c) {
+        int &t = m_next[size_t(c)];
+        if (t < 0)
+            t = 0;
+        else
+            discover(t, 0);
+    }
+    while (!queue.empty()) {
+        const int u = queue.front();
+        queue.pop_front();
+        const size_t row = size_t(u) * size_t(m_stride);
+        const size_t failRow = size_t(fail[size_t(u)]) * size_t(m_stride);
+        for (int c = 0; c < m_stride; ++c) {
+            const int v = m_next[row + size_t(c)];
+            if (v < 0)
+                m_next[row + size_t(c)] = m_next[failRow + size_t(c)];
+            else
+                discover(v, m_next[failRow + size_t(c)]);
+        }
+    }
+
+    m_idBegin.resize(nodes + 1);
+    for (size_t v = 0; v < nodes; ++v) {
+        m_idBegin[v] = int(m_ids.size());
+        m_ids.insert(m_ids.end(), own[v].begin(), own[v].end());
+    }
+    m_idBegin[nodes] = int(m_ids.size());
+}
+
+bool CLiteralMatcher::literalOf(const QString &pattern, QString *literal)
+{
+    QString text;
+    text.reserve(pattern.size());
+    for (int i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        if (c == QLatin1Char('\\')) {
+            if (i + 1 >= pattern.size() || !isPunctuationEscape(pattern.at(i + 1)))
+                return false;
+            text += pattern.at(++i);
+        } else if (isMetaCharacter(c)) {
+            return false;
+        } else {
+            text += c;
+        }
+    }
+    if (text.isEmpty())
+        return false;
+    if (literal)
+        *literal = text;
+    return true;
+}
+
+QString CLiteralMatcher::requiredLiteral(const QString &pattern)
+{
+    // With an alternative anywhere nothing is certain.
+    if (pattern.contains(QLatin1Char('|')))
+        return QString();
+
+    QString best;
+    QString run;
+    auto endRun = [&]() {
+        if (run.size() > best.size())
+            best = run;
+        run.clear();
+    };
+
+    const int n = pattern.size();
+    int i = 0;
+    while (i < n) {
+        const QChar c = pattern.at(i);
+        if (isQuantifier(c)) {
+            // the quantified character may be absent or repeated
+            if (!run.isEmpty())
+                run.chop(1);
+            endRun();
+            if (c == QLatin1Char('{')) {
+                const int close = pattern.indexOf(QLatin1Char('}'), i);
+                if (close < 0)
+                    return QString();
+                i = close + 1;
+            } else {
+                ++i;
+            }
+            continue;
+        }
+        if (c == QLatin1Char('\\')) {
+            if (i + 1 >= n)
+                return QString();
+            const QChar e = pattern.at(i + 1);
+            if (isPunctuationEscape(e)) {
+                run += e;
+            } else if (isSimpleLetterEscape(e)) {
+                endRun();
+            } else {
+                return QString();
+            }
+            i += 2;
+            continue;
+        }
+        if (c == QLatin1Char('[')) {
+            endRun();
+            i = skipClass(pattern, i);
+            if (i < 0)
+                return QString();
+            continue;
+        }
+        if (c == QLatin1Char('(')) {
+            endRun();
+            i = skipGroup(pattern, i);
+            if (i < 0)
+                return QString();
+            continue;
+        }
+        if (c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}'))
+            return QString();
+        if (c == QLatin1Char('.') || c == QLatin1Char('^') || c == QLatin1Char('$')) {
+            endRun();
+            ++i;
+            continue;
+        }
+        run += c;
+        ++i;
+    }
+    endRun();
+    return best;
+}
