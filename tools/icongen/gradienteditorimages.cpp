@@ -1,10 +1,12 @@
-// Paints the gradient editor's images (src/qtgradient/images).
-#include <QtCore/QDir>
-#include <QtCore/QString>
-#include <QtGui/QImage>
-#include <QtGui/QPainter>
-#include <QtGui/QPainterPath>
-#include <QtMath>
+// The gradient editor's images under src/qtgradient/images/
+// (":/styledesk/qtgradienteditor/images/" in the resources).
+#include "iconregistry.h"
+
+#include <QConicalGradient>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
 
 namespace {
 
@@ -12,23 +14,8 @@ const QColor outline(60, 60, 60);
 const QColor accentDark(32, 74, 135);
 const QColor accentLight(190, 215, 245);
 
-QImage blank(int size)
+void paintZoom(QPainter &p, bool in)
 {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-bool save(const QImage &image, const QString &dir, const char *name)
-{
-    return image.save(QDir(dir).filePath(QLatin1String(name)), "PNG");
-}
-
-QImage zoomImage(bool in)
-{
-    QImage image = blank(24);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
     // handle
     p.setPen(QPen(QColor(90, 70, 50), 4, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(15.5, 15.5), QPointF(21, 21));
@@ -43,7 +30,6 @@ QImage zoomImage(bool in)
     p.drawLine(QPointF(6.5, 10), QPointF(13.5, 10));
     if (in)
         p.drawLine(QPointF(10, 6.5), QPointF(10, 13.5));
-    return image;
 }
 
 QGradientStops demoStops()
@@ -58,11 +44,8 @@ void frameSquare(QPainter &p, const QRectF &r)
     p.drawRect(r);
 }
 
-QImage typeImage(QGradient::Type type)
+void paintType(QPainter &p, QGradient::Type type)
 {
-    QImage image = blank(32);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
     const QRectF area(3.5, 3.5, 25, 25);
     const QPointF c = area.center();
     QGradient g;
@@ -97,13 +80,10 @@ QImage typeImage(QGradient::Type type)
         p.drawLine(c, QPointF(c.x() + 10, c.y() - 10));
         p.drawEllipse(c, 2.5, 2.5);
     }
-    return image;
 }
 
-QImage spreadImage(QGradient::Spread spread)
+void paintSpread(QPainter &p, QGradient::Spread spread)
 {
-    QImage image = blank(32);
-    QPainter p(&image);
     const QRectF area(2.5, 8.5, 27, 15);
     // the gradient itself covers only the middle third
     QLinearGradient g(QPointF(11.5, 0), QPointF(20.5, 0));
@@ -111,19 +91,14 @@ QImage spreadImage(QGradient::Spread spread)
     g.setColorAt(1, QColor(230, 240, 255));
     g.setSpread(spread);
     p.fillRect(area, g);
-    p.setRenderHint(QPainter::Antialiasing);
     frameSquare(p, area);
     p.setPen(QPen(QColor(255, 120, 0), 1, Qt::DotLine));
     p.drawLine(QPointF(11.5, 6), QPointF(11.5, 26));
     p.drawLine(QPointF(20.5, 6), QPointF(20.5, 26));
-    return image;
 }
 
-QImage plusMinusImage(bool plus)
+void paintPlusMinus(QPainter &p, bool plus)
 {
-    QImage image = blank(22);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
     const QColor fill = plus ? QColor(60, 160, 60) : QColor(200, 60, 50);
     const QColor edge = fill.darker(150);
     QPainterPath path;
@@ -138,14 +113,10 @@ QImage plusMinusImage(bool plus)
     p.setPen(QPen(edge, 1));
     p.setBrush(fill);
     p.drawPath(path);
-    return image;
 }
 
-QImage editImage()
+void paintEdit(QPainter &p)
 {
-    QImage image = blank(22);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
     p.translate(11, 11);
     p.rotate(45);
     // pencil lying diagonally, tip towards the bottom left
@@ -170,25 +141,34 @@ QImage editImage()
     lead.lineTo(0, 9);
     lead.closeSubpath();
     p.drawPath(lead);
-    return image;
 }
+
+// The painters draw in pixels of the image's own size; the generator's
+// canvas is 48 x 48.
+IconPainter atSize(int size, std::function<void(QPainter &)> paint)
+{
+    return [size, paint](QPainter &p) {
+        p.save();
+        p.scale(48.0 / size, 48.0 / size);
+        paint(p);
+        p.restore();
+    };
+}
+
+#define GRADIENT_IMAGE(var, file, size, call) \
+    const IconRegistrar var("src/qtgradient/images/" file, QSize(size, size), \
+                            atSize(size, [](QPainter &p) { call; }))
+
+GRADIENT_IMAGE(zoomIn, "zoomin.png", 24, paintZoom(p, true));
+GRADIENT_IMAGE(zoomOut, "zoomout.png", 24, paintZoom(p, false));
+GRADIENT_IMAGE(typeLinear, "typelinear.png", 32, paintType(p, QGradient::LinearGradient));
+GRADIENT_IMAGE(typeRadial, "typeradial.png", 32, paintType(p, QGradient::RadialGradient));
+GRADIENT_IMAGE(typeConical, "typeconical.png", 32, paintType(p, QGradient::ConicalGradient));
+GRADIENT_IMAGE(spreadPad, "spreadpad.png", 32, paintSpread(p, QGradient::PadSpread));
+GRADIENT_IMAGE(spreadRepeat, "spreadrepeat.png", 32, paintSpread(p, QGradient::RepeatSpread));
+GRADIENT_IMAGE(spreadReflect, "spreadreflect.png", 32, paintSpread(p, QGradient::ReflectSpread));
+GRADIENT_IMAGE(plus, "plus.png", 22, paintPlusMinus(p, true));
+GRADIENT_IMAGE(minus, "minus.png", 22, paintPlusMinus(p, false));
+GRADIENT_IMAGE(edit, "edit.png", 22, paintEdit(p));
 
 } // namespace
-
-bool paintGradientEditorImages(const QString &dir)
-{
-    QDir().mkpath(dir);
-    bool ok = true;
-    ok &= save(zoomImage(true), dir, "zoomin.png");
-    ok &= save(zoomImage(false), dir, "zoomout.png");
-    ok &= save(typeImage(QGradient::LinearGradient), dir, "typelinear.png");
-    ok &= save(typeImage(QGradient::RadialGradient), dir, "typeradial.png");
-    ok &= save(typeImage(QGradient::ConicalGradient), dir, "typeconical.png");
-    ok &= save(spreadImage(QGradient::PadSpread), dir, "spreadpad.png");
-    ok &= save(spreadImage(QGradient::RepeatSpread), dir, "spreadrepeat.png");
-    ok &= save(spreadImage(QGradient::ReflectSpread), dir, "spreadreflect.png");
-    ok &= save(plusMinusImage(true), dir, "plus.png");
-    ok &= save(plusMinusImage(false), dir, "minus.png");
-    ok &= save(editImage(), dir, "edit.png");
-    return ok;
-}
