@@ -176,7 +176,7 @@ void tst_QtGradientManager::changeGradient()
     const QGradient newA = linear(0.77, Qt::green);
 
     QSignalSpy changed(&manager, &QtGradientManager::gradientChanged);
-    QGradient storedWhenEmitted;
+    QGradient storedWhenEmitted = linear(0);
     connect(&manager, &QtGradientManager::gradientChanged, this,
             [&](const QString &id, const QGradient &) { storedWhenEmitted = manager.gradients().value(id); });
 
@@ -201,7 +201,7 @@ void tst_QtGradientManager::removeGradient()
     const QGradient b = manager.gradients().value("B");
 
     QSignalSpy removed(&manager, &QtGradientManager::gradientRemoved);
-    QGradient readable;
+    QGradient readable = linear(0);
     bool present = false;
     connect(&manager, &QtGradientManager::gradientRemoved, this, [&](const QString &id) {
         present = manager.gradients().contains(id);

@@ -546,7 +546,7 @@ void tst_QtGradientStopsModel::color_data()
     QTest::newRow("after last stop")
             << "A0.4 B0.6" << (QList<QColor>() << QColor(Qt::red) << QColor(Qt::blue))
             << 0.9 << QColor(Qt::blue);
-    QTest::newRow("exact stop keeps its spec")
+    QTest::newRow("exact stop keeps its colour model")
             << "A0 B0.5 C1"
             << (QList<QColor>() << QColor(Qt::red) << QColor::fromHsv(120, 200, 100, 50) << QColor(Qt::blue))
             << 0.5 << QColor::fromHsv(120, 200, 100, 50);
@@ -705,18 +705,15 @@ void tst_QtGradientStopsModel::stopAddedAtTargetDuringStopMovedIsKept()
 void tst_QtGradientStopsModel::randomCommandsKeepInvariants()
 {
     QSet<QtGradientStop *> live;
-    QSet<QtGradientStop *> removed;
     QtGradientStopsModel model;
     QObject::connect(&model, &QtGradientStopsModel::stopAdded, [&](QtGradientStop *s) {
         QVERIFY(!live.contains(s));
         live.insert(s);
-        removed.remove(s); // the allocator may reuse an address
     });
     QObject::connect(&model, &QtGradientStopsModel::stopRemoved, [&](QtGradientStop *s) {
         QVERIFY(live.remove(s));
         QVERIFY(!model.isSelected(s));
         QVERIFY(model.currentStop() != s);
-        removed.insert(s);
     });
 
     QRandomGenerator rng(20261222);

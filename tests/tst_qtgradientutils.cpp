@@ -145,12 +145,12 @@ void tst_QtGradientUtils::unsupportedInputWarns_data()
                            "QtGradientUtils::styleSheetFillName(): gradient type QGradient::NoGradient not supported!"};
     {
         QLinearGradient g(0, 0, 1, 1);
-        g.setSpread(static_cast<QGradient::Spread>(7));
+        g.setSpread(static_cast<QGradient::Spread>(3));
         g.setStops(QGradientStops() << QGradientStop(0.5, QColor(10, 20, 30, 40)));
         QTest::newRow("spread out of range")
                 << QGradient(g)
                 << "qlineargradient(spread:, x1:0, y1:0, x2:1, y2:1, stop:0.5 rgba(10, 20, 30, 40))"
-                << QStringList{"QtGradientUtils::styleSheetParameters(): gradient spread QGradient::Spread(7) not supported!"};
+                << QStringList{"QtGradientUtils::styleSheetParameters(): gradient spread QGradient::Spread(3) not supported!"};
     }
 }
 

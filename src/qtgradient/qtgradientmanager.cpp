@@ -3,6 +3,8 @@
 QtGradientManager::QtGradientManager(QObject *parent)
     : QObject(parent)
 {
+    // lets spies, queued and by-name connections carry the gradients of the signals
+    qRegisterMetaType<QGradient>("QGradient");
 }
 
 QMap<QString, QGradient> QtGradientManager::gradients() const
@@ -31,7 +33,7 @@ QString QtGradientManager::uniqueId(const QString &id) const
 QString QtGradientManager::addGradient(const QString &id, const QGradient &gradient)
 {
     const QString newId = uniqueId(id);
-    m_idToGradient[newId] = gradient;
+    m_idToGradient.insert(newId, gradient);
     emit gradientAdded(newId, gradient);
     return newId;
 }
@@ -47,7 +49,7 @@ void QtGradientManager::renameGradient(const QString &id, const QString &newId)
     emit gradientRenamed(id, changedId);
 
     m_idToGradient.remove(id);
-    m_idToGradient[changedId] = gradient;
+    m_idToGradient.insert(changedId, gradient);
 }
 
 void QtGradientManager::changeGradient(const QString &id, const QGradient &newGradient)
@@ -58,7 +60,7 @@ void QtGradientManager::changeGradient(const QString &id, const QGradient &newGr
 
     emit gradientChanged(id, newGradient);
 
-    m_idToGradient[id] = newGradient;
+    m_idToGradient.insert(id, newGradient);
 }
 
 void QtGradientManager::removeGradient(const QString &id)

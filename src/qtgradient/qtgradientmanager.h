@@ -3,7 +3,6 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QMap>
-#include <QtCore/QMetaType>
 #include <QtCore/QString>
 #include <QtGui/QGradient>
 
@@ -38,7 +37,5 @@ public slots:
 private:
     QMap<QString, QGradient> m_idToGradient;
 };
-
-Q_DECLARE_METATYPE(QGradient)
 
 #endif // QTGRADIENTMANAGER_H
