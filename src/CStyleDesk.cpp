@@ -1,6 +1,11 @@
 #include "CStyleDesk.h"
 #include "ui_CStyleDesk.h"
 
+#include "CAddBtnForm.h"
+#include "CPreviewForm.h"
+#include "CProgramCompleter.h"
+#include "CSearchDialog.h"
+
 #include <QApplication>
 #include <QCompleter>
 #include <QFile>
@@ -32,19 +37,32 @@ CStyleDesk::CStyleDesk(QWidget* parent, int type, const QString& style)
 
 CStyleDesk::~CStyleDesk()
 {
+    delete m_ProCompleter;
+    m_ProCompleter = nullptr;
     delete ui;
 }
 
 void CStyleDesk::initialize()
 {
     auto* btnLayout = new QGridLayout(ui->m_btnWidget);
+    m_btnForm = new CAddBtnForm(this);
+    m_btnForm->setTextEdit(ui->m_plainTextEdit);
+    btnLayout->addWidget(m_btnForm);
     btnLayout->setContentsMargins(0, 0, 0, 0);
 
     auto* previewLayout = new QGridLayout(ui->m_previewWidget);
+    m_preViewForm = new CPreviewForm(this);
+    m_preViewForm->setTextEdit(ui->m_plainTextEdit);
+    previewLayout->addWidget(m_preViewForm);
     previewLayout->setContentsMargins(0, 0, 0, 0);
+
+    m_searchDialog = new CSearchDialog(this);
+    m_searchDialog->setPlaintTextEdit(ui->m_plainTextEdit);
 
     connect(ui->m_findBtn, SIGNAL(clicked()), this, SLOT(slot_search()));
     connect(ui->m_saveBtn, SIGNAL(clicked()), this, SLOT(slot_save()));
+    connect(this, SIGNAL(sigObjNames(QString)), m_preViewForm, SLOT(slot_newWidget(QString)));
+    connect(this, SIGNAL(sigObjNames(QString)), m_btnForm, SLOT(slot_recvWidgetType(QString)));
 }
 
 void CStyleDesk::setTextEditAtb()
@@ -56,6 +74,9 @@ void CStyleDesk::setTextEditAtb()
     m_completer->setWrapAround(true);
     m_completer->setCompletionMode(QCompleter::PopupCompletion);
     ui->m_plainTextEdit->setCompleter(m_completer);
+
+    m_ProCompleter = new CProgramCompleter;
+    m_ProCompleter->setTextEdit(ui->m_plainTextEdit);
 }
 
 QAbstractItemModel* CStyleDesk::modelFromFile(const QString& fileName)
@@ -130,10 +151,12 @@ void CStyleDesk::setObjNames(const QString& names, const QString& style)
 
 void CStyleDesk::slot_updateStyleSheet()
 {
+    m_preViewForm->setStyleSheets(ui->m_plainTextEdit->toPlainText());
 }
 
 void CStyleDesk::slot_search()
 {
+    m_searchDialog->show();
 }
 
 void CStyleDesk::slot_save()

@@ -2,6 +2,8 @@
 #include <QtWidgets>
 
 #include "CPreviewForm.h"
+#include "CQssTextEdit.h"
+#include "CStyleDesk.h"
 
 static const QString kNewItem = QString::fromUtf8("新建项目");
 
@@ -53,6 +55,11 @@ private slots:
     void styleSheetColoursSamples();
     void styleSetBeforeSamplesApplies();
     void screenshot();
+    void dialogBuildsSamplesForItsClass_data();
+    void dialogBuildsSamplesForItsClass();
+    void dialogPreviewRestylesAsYouType();
+    void dialogPreviewTakesLoadedStyle();
+    void dialogScreenshots();
 };
 
 void tst_CPreviewForm::form()
@@ -387,6 +394,100 @@ void tst_CPreviewForm::screenshot()
         image.save(dir + QStringLiteral("/preview-%1.png").arg(i));
         if (qEnvironmentVariableIsSet("STYLEDESK_SHOT_DIR"))
             image.save(qEnvironmentVariable("STYLEDESK_SHOT_DIR") + QStringLiteral("/preview-%1.png").arg(i));
+    }
+}
+
+void tst_CPreviewForm::dialogBuildsSamplesForItsClass_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("classes");
+    QTest::addColumn<bool>("visible");
+
+    QTest::newRow("73 push button") << 73 << QStringList{"QPushButton"} << true;
+    QTest::newRow("81 button box") << 81 << QStringList{"QDialogButtonBox"} << true;
+    QTest::newRow("84 time edit only") << 84 << QStringList{"QTimeEdit"} << true;
+    QTest::newRow("80 scroll bars") << 80 << QStringList{"QScrollBar", "QScrollBar"} << true;
+    QTest::newRow("85 no class, hidden") << 85 << QStringList() << false;
+    QTest::newRow("86 no class, hidden") << 86 << QStringList() << false;
+}
+
+void tst_CPreviewForm::dialogBuildsSamplesForItsClass()
+{
+    QFETCH(int, type);
+    QFETCH(QStringList, classes);
+    QFETCH(bool, visible);
+
+    CStyleDesk desk(nullptr, type, QString());
+    desk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desk));
+    auto *form = desk.findChild<CPreviewForm *>();
+    QVERIFY(form);
+    QCOMPARE(form->parentWidget(), desk.findChild<QWidget *>(QStringLiteral("m_previewWidget")));
+    QCOMPARE(form->isVisible(), visible);
+    QCOMPARE(sampleClasses(form), classes);
+}
+
+void tst_CPreviewForm::dialogPreviewRestylesAsYouType()
+{
+    CStyleDesk desk(nullptr, 73, QString());
+    desk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desk));
+    auto *form = desk.findChild<CPreviewForm *>();
+    auto *edit = desk.findChild<CQssTextEdit *>();
+    QVERIFY(form && edit);
+    auto *button = qobject_cast<QPushButton *>(samples(form).value(0));
+    QVERIFY(button);
+    QCOMPARE(form->styleSheet(), edit->toPlainText());
+
+    const QColor red(255, 0, 0);
+    QCOMPARE(countColour(button->grab().toImage(), red), 0);
+    edit->setFocus();
+    // the caret stands inside the seeded block
+    QTest::keyClicks(edit, QStringLiteral("color:red;"));
+    QCOMPARE(edit->toPlainText(), QStringLiteral("\nQPushButton{\n    color:red;\n}"));
+    QCOMPARE(form->styleSheet(), edit->toPlainText());
+    QTRY_VERIFY(countColour(button->grab().toImage(), red) > 0);
+
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(form->styleSheet(), edit->toPlainText());
+}
+
+void tst_CPreviewForm::dialogPreviewTakesLoadedStyle()
+{
+    CStyleDesk desk(nullptr, 77, QStringLiteral("QLabel{background-color:#0000ff;}"));
+    auto *form = desk.findChild<CPreviewForm *>();
+    auto *edit = desk.findChild<CQssTextEdit *>();
+    QVERIFY(form && edit);
+    QVERIFY(!edit->toPlainText().isEmpty());
+    QCOMPARE(form->styleSheet(), edit->toPlainText());
+    desk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desk));
+    auto *label = qobject_cast<QLabel *>(samples(form).value(0));
+    QVERIFY(label);
+    const QImage image = label->grab().toImage();
+    QVERIFY(countColour(image, QColor(0, 0, 255)) > image.width() * image.height() / 2);
+}
+
+void tst_CPreviewForm::dialogScreenshots()
+{
+    const QString dir = qEnvironmentVariable("STYLEDESK_SHOT_DIR",
+                                             qEnvironmentVariable("STYLEDESK_TEST_ROOT", QDir::tempPath()));
+    const struct {
+        int type;
+        const char *style;
+    } cases[] = {
+        {77, "QLabel{color:#c00000;font-size:18px;border:2px solid #3060c0;}"},
+        {74, "QComboBox{background-color:#fff0c0;}"},
+        {87, ""},
+    };
+    for (const auto &c : cases) {
+        CStyleDesk desk(nullptr, c.type, QString::fromLatin1(c.style));
+        desk.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&desk));
+        const QImage image = desk.grab().toImage();
+        QVERIFY(!image.isNull());
+        image.save(dir + QStringLiteral("/desk-%1.png").arg(c.type));
     }
 }
 

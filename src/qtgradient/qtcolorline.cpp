@@ -11,6 +11,7 @@
 QtColorLinePrivate::QtColorLinePrivate(QtColorLine *q)
     : q_ptr(q)
 {
+    checkColor();
     m_point = pointFromColor(m_color);
 }
 
