@@ -330,7 +330,23 @@ void CHighlighter::highlightReference(const QString &text)
 
 void CHighlighter::highlightFast(const QString &text)
 {
+    // A line's colours depend only on its text and on whether it begins
+    // inside a comment; style sheets repeat many lines word for word.
+    const bool inComment = previousBlockState() == 1;
     const int n = text.size();
+    const bool cacheable = n <= MaxCachedLineLength;
+    QHash<QString, CachedLine> &cache = m_lineCache[inComment ? 1 : 0];
+    if (cacheable) {
+        const auto hit = cache.constFind(text);
+        if (hit != cache.constEnd()) {
+            const std::vector<int> &runs = hit->runs;
+            for (size_t r = 0; r + 2 < runs.size(); r += 3)
+                setFormat(runs[r], runs[r + 1], m_formats.at(runs[r + 2]));
+            setCurrentBlockState(hit->state);
+            return;
+        }
+    }
+
     m_owner.assign(size_t(n), -1);
     int *owner = m_owner.data();
     auto paint = [owner](int from, int to, int rule) {
@@ -415,15 +431,15 @@ void CHighlighter::highlightFast(const QString &text)
         return it == starts.end() ? -1 : *it;
     };
     const int commentRule = highlightingRules.size();
-    setCurrentBlockState(0);
+    int state = 0;
     int startIndex = 0;
-    if (previousBlockState() != 1)
+    if (!inComment)
         startIndex = nextProbe(m_commentStartProbe, 0);
     while (startIndex >= 0) {
         const int endIndex = nextProbe(m_commentEndProbe, startIndex);
         int commentLength;
         if (endIndex == -1) {
-            setCurrentBlockState(1);
+            state = 1;
             commentLength = n - startIndex;
         } else {
             commentLength = endIndex - startIndex + 2;
@@ -432,7 +448,11 @@ void CHighlighter::highlightFast(const QString &text)
         startIndex = nextProbe(m_commentStartProbe, startIndex + commentLength);
     }
 
+    setCurrentBlockState(state);
+
     // one setFormat per run of equal formats
+    CachedLine entry;
+    entry.state = state;
     int i = 0;
     while (i < n) {
         if (owner[i] < 0) {
@@ -444,6 +464,13 @@ void CHighlighter::highlightFast(const QString &text)
         while (j < n && owner[j] >= 0 && m_ruleFormat[size_t(owner[j])] == format)
             ++j;
         setFormat(i, j - i, m_formats.at(format));
+        if (cacheable)
+            entry.runs.insert(entry.runs.end(), {i, j - i, format});
         i = j;
+    }
+    if (cacheable) {
+        if (cache.size() >= MaxCachedLines)
+            cache.clear();
+        cache.insert(text, std::move(entry));
     }
 }

@@ -3,6 +3,7 @@
 
 #include "CLiteralMatcher.h"
 
+#include <QHash>
 #include <QRegExp>
 #include <QStringList>
 #include <QSyntaxHighlighter>
@@ -103,6 +104,14 @@ private:
     std::vector<unsigned> m_probeLine;
     std::vector<std::vector<int>> m_probeStarts;
     std::vector<int> m_owner;           // character -> last rule painting it, -1 = none
+
+    struct CachedLine
+    {
+        std::vector<int> runs; // start, length, index into m_formats; ...
+        int state = 0;
+    };
+    enum { MaxCachedLineLength = 400, MaxCachedLines = 4096 };
+    QHash<QString, CachedLine> m_lineCache[2]; // by text; [1]: the line begins inside a comment
 };
 
 #endif // CHIGHLIGHTER_H
