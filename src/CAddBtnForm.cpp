@@ -1,0 +1,605 @@
+#include "CAddBtnForm.h"
+#include "ui_CAddBtnForm.h"
+
+#include "qtgradientmanager.h"
+
+#include <QAction>
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QGradient>
+#include <QGridLayout>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSet>
+#include <QSettings>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+const char *const kColorProperties[] = {
+    "color",
+    "background-color",
+    "alternate-background-color",
+    "border-color",
+    "border-top-color",
+    "border-right-color",
+    "border-bottom-color",
+    "border-left-color",
+    "gridline-color",
+    "selection-color",
+    "selection-background-color",
+};
+
+const char *const kStates[] = {
+    "active", "adjoins-item", "alternate", "bottom", "checked", "closable",
+    "closed", "default", "disabled", "editable", "edit-focus", "enabled",
+    "exclusive", "first", "flat", "floatable", "focus", "has-children",
+    "has-siblings", "horizontal", "hover", "indeterminate", "last", "left",
+    "maximized", "middle", "minimized", "movable", "no-frame", "non-exclusive",
+    "off", "on", "only-one", "open", "next-selected", "pressed",
+    "previous-selected", "read-only", "right", "selected", "top", "unchecked",
+    "vertical", "window",
+};
+
+struct FilterRow
+{
+    QStringList classes;
+    QList<int> colors;
+    bool dropFirst;
+    QStringList states;
+};
+
+const QList<FilterRow> &filterRows()
+{
+    static const QList<int> plain = {0, 1, 3, 4, 5, 6, 7};
+    static const QList<int> selection = {0, 1, 3, 4, 5, 6, 7, 9, 10};
+    static const QList<FilterRow> rows = {
+        {{"QPushButton", "QCommandLinkButton"}, plain, false,
+         {"active", "checked", "default", "disabled", "enabled", "flat", "focus", "hover",
+          "pressed"}},
+        {{"QToolButton"}, plain, false,
+         {"active", "checked", "disabled", "enabled", "focus", "hover", "pressed"}},
+        {{"QRadioButton", "QCheckBox"}, plain, false,
+         {"active", "checked", "disabled", "enabled", "focus", "hover", "indeterminate", "off",
+          "pressed", "unchecked"}},
+        {{"QComboBox"}, selection, true,
+         {"active", "adjoins-item", "checked", "disabled", "editable", "edit-focus", "enabled",
+          "focus", "hover", "on", "pressed", "read-only"}},
+        {{"QToolBox"}, plain, false,
+         {"active", "disabled", "enabled", "first", "focus", "hover", "last", "next-selected",
+          "pressed", "previous-selected", "selected"}},
+        {{"QLabel", "QFrame", "QWidget"}, plain, true,
+         {"active", "disabled", "enabled", "focus", "hover"}},
+        {{"QLineEdit"}, selection, true,
+         {"active", "disabled", "editable", "edit-focus", "enabled", "focus", "hover",
+          "no-frame", "read-only"}},
+        {{"QSpinBox", "QDoubleSpinBox", "QDateEdit", "QTimeEdit", "QDateTimeEdit"}, selection, true,
+         {"active", "adjoins-item", "disabled", "editable", "edit-focus", "enabled", "focus",
+          "hover", "no-frame", "on", "pressed", "read-only"}},
+        {{"QProgressBar"}, {0, 3, 4, 5, 6, 7}, true, {}},
+        {{"QScrollBar"}, {1}, false, {"horizontal", "vertical"}},
+        {{"QSlider"}, {1}, false, {"horizontal", "vertical"}},
+        {{"QListWidget"}, {0, 1, 2, 3, 4, 5, 6, 7}, true,
+         {"active", "alternate", "checked", "disabled", "editable", "edit-focus", "enabled",
+          "focus", "hover", "selected", "unchecked"}},
+        {{"QTreeWidget"}, {0, 1, 2, 3, 4, 5, 6, 7}, true,
+         {"active", "adjoins-item", "checked", "closed", "disabled", "editable", "edit-focus",
+          "enabled", "focus", "has-siblings", "has-children", "hover", "open", "selected",
+          "unchecked"}},
+        {{"QTableWidget"}, {0, 1, 2, 3, 4, 5, 6, 7, 8}, true,
+         {"active", "checked", "disabled", "editable", "edit-focus", "enabled", "focus", "hover",
+          "selected", "unchecked"}},
+        {{"QHeaderView"}, plain, false,
+         {"active", "checked", "disabled", "enabled", "first", "last", "hover", "unchecked",
+          "next-selected", "pressed", "previous-selected", "horizontal", "vertical"}},
+        {{"QTextEdit", "QPlainTextEdit"}, selection, true,
+         {"active", "disabled", "editable", "edit-focus", "enabled", "focus", "hover"}},
+        {{"QTabBar"}, plain, false,
+         {"active", "disabled", "enabled", "first", "focus", "last", "hover", "next-selected",
+          "pressed", "previous-selected", "selected"}},
+        {{"QTabWidget"}, plain, false, {"active", "disabled", "enabled", "focus", "hover"}},
+        {{"QMenu"}, plain, true,
+         {"active", "adjoins-item", "disabled", "default", "enabled", "hover", "pressed",
+          "selected"}},
+        {{"QMenuBar"}, plain, false,
+         {"active", "disabled", "enabled", "hover", "pressed", "selected"}},
+    };
+    return rows;
+}
+
+int stateIndex(const QString &name)
+{
+    for (int i = 0; i < int(sizeof(kStates) / sizeof(kStates[0])); ++i) {
+        if (name == QLatin1String(kStates[i]))
+            return i;
+    }
+    return -1;
+}
+
+// Hand-edited files may hold any number; only the enumerators Qt defines
+// may reach QGradient, anything else falls back to the first one.
+template<typename Enum>
+Enum enumValue(const QVariant &value, Enum last)
+{
+    const int v = value.toInt();
+    return (v >= 0 && v <= int(last)) ? Enum(v) : Enum(0);
+}
+
+// An unquoted url() ends at white space and cannot hold quotes, parentheses
+// or backslashes; Qt would reject the whole style sheet.
+QString urlValue(const QString &path)
+{
+    static const QString special = QStringLiteral("\"'()\\");
+    bool needsQuotes = false;
+    for (const QChar ch : path) {
+        if (ch.isSpace() || special.contains(ch)) {
+            needsQuotes = true;
+            break;
+        }
+    }
+    if (!needsQuotes)
+        return QStringLiteral("url(../../%1)").arg(path);
+    QString escaped = path;
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    escaped.replace(QLatin1Char('"'), QLatin1String("\\\""));
+    return QStringLiteral("url(\"../../%1\")").arg(escaped);
+}
+
+} // namespace
+
+CAddBtnForm::CAddBtnForm(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::AddBtnForm)
+{
+    ui->setupUi(this);
+    initTool();
+
+    m_manager = new QtGradientManager(this);
+    m_gradSet = new QSettings(QStringLiteral("../../data/model/GradModel.ini"),
+                              QSettings::IniFormat, this);
+    m_gradSet->setIniCodec("UTF-8");
+    m_gradSet->beginGroup(QStringLiteral("GradModel"));
+    analyGradSet(m_manager);
+}
+
+CAddBtnForm::~CAddBtnForm()
+{
+    saveGradSet(m_manager);
+    delete ui;
+}
+
+void CAddBtnForm::setTextEdit(QPlainTextEdit *edit)
+{
+    m_plainTextEdit = edit;
+}
+
+void CAddBtnForm::initTool()
+{
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setMinimumWidth(470);
+    QGridLayout *layout = new QGridLayout(ui->m_toolWidget);
+    layout->addWidget(m_toolBar);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    m_addResourceAction = new QAction(tr("添加图片"), this);
+    m_addBorderAction = new QAction(tr("添加边框"), this);
+    m_addGradientAction = new QAction(tr("添加渐变"), this);
+    m_addColorAction = new QAction(tr("添加颜色"), this);
+    m_addFontAction = new QAction(tr("添加字体"), this);
+    m_addState = new QAction(tr("添加状态"), this);
+
+    QMenu *resourceMenu = new QMenu(this);
+    const struct { const char *text; const char *value; } resources[] = {
+        {QT_TR_NOOP("背景图片"), "background-image"},
+        {QT_TR_NOOP("边框图片"), "border-image"},
+        {QT_TR_NOOP("图片"), "image"},
+    };
+    for (const auto &entry : resources) {
+        const QString value = QLatin1String(entry.value);
+        resourceMenu->addAction(tr(entry.text), this, [this, value]() { slot_addResource(value); });
+    }
+
+    QMenu *borderMenu = new QMenu(this);
+    const struct { const char *text; const char *value; } borders[] = {
+        {QT_TR_NOOP("无边框"), "border: none;"},
+        {QT_TR_NOOP("点状边框"), "border: 2px dotted;"},
+        {QT_TR_NOOP("虚线边框"), "border: 2px dashed;"},
+        {QT_TR_NOOP("实线边框"), "border: 2px solid;"},
+        {QT_TR_NOOP("双线边框"), "border: 3px double;"},
+        {QT_TR_NOOP("边框圆角"), "border-radius: 5px;"},
+        {QT_TR_NOOP("左上边框圆角"), "border-top-left-radius: 5px;"},
+        {QT_TR_NOOP("右上边框圆角"), "border-top-right-radius: 5px;"},
+        {QT_TR_NOOP("左下边框圆角"), "border-bottom-left-radius: 5px;"},
+        {QT_TR_NOOP("右下边框圆角"), "border-bottom-right-radius: 5px;"},
+    };
+    for (const auto &entry : borders) {
+        const QString value = QLatin1String(entry.value);
+        borderMenu->addAction(tr(entry.text), this, [this, value]() { slot_addBorder(value); });
+    }
+
+    QMenu *colorMenu = new QMenu(this);
+    QMenu *gradientMenu = new QMenu(this);
+    const char *const colorTexts[] = {
+        QT_TR_NOOP("颜色"),
+        QT_TR_NOOP("背景颜色"),
+        QT_TR_NOOP("间隔背景颜色"),
+        QT_TR_NOOP("边框颜色"),
+        QT_TR_NOOP("上边框颜色"),
+        QT_TR_NOOP("右边框颜色"),
+        QT_TR_NOOP("下边框颜色"),
+        QT_TR_NOOP("左边框颜色"),
+        QT_TR_NOOP("网格颜色"),
+        QT_TR_NOOP("选中颜色"),
+        QT_TR_NOOP("选中背景颜色"),
+    };
+    static_assert(sizeof(colorTexts) == sizeof(kColorProperties), "one text per property");
+    for (int i = 0; i < int(sizeof(colorTexts) / sizeof(colorTexts[0])); ++i) {
+        const QString value = QLatin1String(kColorProperties[i]);
+        colorMenu->addAction(tr(colorTexts[i]), this, [this, value]() { slot_addColor(value); });
+        gradientMenu->addAction(tr(colorTexts[i]), this,
+                                [this, value]() { slot_addGradient(value); });
+    }
+
+    QMenu *stateMenu = new QMenu(this);
+    for (const char *state : kStates) {
+        const QString value = QLatin1String(state);
+        stateMenu->addAction(tr(state), this, [this, value]() { slot_addStates(value); });
+    }
+
+    m_addResourceAction->setMenu(resourceMenu);
+    m_addBorderAction->setMenu(borderMenu);
+    m_addGradientAction->setMenu(gradientMenu);
+    m_addColorAction->setMenu(colorMenu);
+    m_addState->setMenu(stateMenu);
+
+    m_toolBar->addAction(m_addResourceAction);
+    m_toolBar->addAction(m_addBorderAction);
+    m_toolBar->addAction(m_addGradientAction);
+    m_toolBar->addAction(m_addColorAction);
+    m_toolBar->addAction(m_addFontAction);
+    m_toolBar->addAction(m_addState);
+
+    connect(m_addResourceAction, SIGNAL(triggered(bool)), this, SLOT(slot_popupMenu()));
+    connect(m_addBorderAction, SIGNAL(triggered(bool)), this, SLOT(slot_popupMenu()));
+    connect(m_addGradientAction, SIGNAL(triggered(bool)), this, SLOT(slot_popupMenu()));
+    connect(m_addColorAction, SIGNAL(triggered(bool)), this, SLOT(slot_popupMenu()));
+    connect(m_addState, SIGNAL(triggered(bool)), this, SLOT(slot_popupMenu()));
+    connect(m_addFontAction, SIGNAL(triggered(bool)), this, SLOT(slot_addFont()));
+}
+
+void CAddBtnForm::slot_addResource(const QString &property)
+{
+    QString text = property;
+    if (getFilePath(text))
+        insertQssEdit(text);
+}
+
+void CAddBtnForm::slot_addBorder(const QString &text)
+{
+    insertQssEdit(text);
+}
+
+void CAddBtnForm::slot_addGradient(const QString &property)
+{
+    Q_UNUSED(property)
+}
+
+void CAddBtnForm::slot_addColor(const QString &property)
+{
+    QString text = property;
+    if (getColor(text))
+        insertQssEdit(text);
+}
+
+void CAddBtnForm::slot_addFont()
+{
+    QString text;
+    if (getFont(text))
+        insertQssEdit(text);
+}
+
+void CAddBtnForm::slot_addStates(const QString &name)
+{
+    QString state = name;
+    insertState(state);
+}
+
+void CAddBtnForm::slot_recvWidgetType(const QString &type)
+{
+    SActionIndexList list;
+    for (const FilterRow &row : filterRows()) {
+        bool applies = false;
+        for (const QString &cls : row.classes) {
+            if (type.indexOf(cls) != -1) {
+                applies = true;
+                break;
+            }
+        }
+        if (!applies)
+            continue;
+        list.colorList.append(row.colors);
+        list.gradColorList = list.colorList;
+        if (row.dropFirst && !list.gradColorList.isEmpty())
+            list.gradColorList.removeFirst();
+        for (const QString &state : row.states)
+            list.stateList.append(stateIndex(state));
+    }
+    addBtnVisable(list);
+}
+
+void CAddBtnForm::slot_popupMenu()
+{
+    QAction *action = qobject_cast<QAction *>(sender());
+    if (!action)
+        return;
+    if (QToolButton *button = qobject_cast<QToolButton *>(m_toolBar->widgetForAction(action)))
+        button->showMenu();
+}
+
+void CAddBtnForm::addBtnVisable(const SActionIndexList &list)
+{
+    checkVisable(m_addGradientAction->menu()->actions(), list.gradColorList);
+    checkVisable(m_addColorAction->menu()->actions(), list.colorList);
+    checkVisable(m_addState->menu()->actions(), list.stateList);
+}
+
+void CAddBtnForm::checkVisable(const QList<QAction *> &actions, const QList<int> &visible)
+{
+    for (int i = 0; i < actions.size(); ++i)
+        actions.at(i)->setVisible(visible.contains(i));
+}
+
+void CAddBtnForm::insertQssEdit(const QString &text)
+{
+    if (!m_plainTextEdit)
+        return;
+    if (m_plainTextEdit->textCursor().block().length() > 5)
+        m_plainTextEdit->textCursor().insertText(QStringLiteral("\n    "));
+    m_plainTextEdit->textCursor().insertText(text);
+}
+
+bool CAddBtnForm::getFilePath(QString &text)
+{
+    QFileDialog dialog(nullptr, QString(), QString(), QString());
+    dialog.setWindowTitle(tr("选择文件"));
+    QDir base{QString()};
+    base.cdUp();
+    base.cdUp();
+    dialog.setDirectory(base.absolutePath());
+    dialog.setNameFilter(QStringLiteral("Image Files(*.png *.jpg)"));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty())
+        return false;
+    text += QStringLiteral(":%1;").arg(urlValue(base.relativeFilePath(files.first())));
+    return true;
+}
+
+bool CAddBtnForm::getColor(QString &text)
+{
+    QColorDialog dialog;
+    dialog.setOption(QColorDialog::ShowAlphaChannel);
+    dialog.setWindowTitle(tr("选择颜色"));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const QColor color = dialog.currentColor();
+    if (color.alpha() == 255) {
+        text += QStringLiteral(":rgb(%1, %2, %3);")
+                    .arg(color.red()).arg(color.green()).arg(color.blue());
+    } else {
+        text += QStringLiteral(":rgba(%1, %2, %3, %4);")
+                    .arg(color.red()).arg(color.green()).arg(color.blue()).arg(color.alpha());
+    }
+    return true;
+}
+
+bool CAddBtnForm::getFont(QString &text)
+{
+    QFontDialog dialog;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const QFont font = dialog.currentFont();
+    const QStringList words = font.styleName().split(QLatin1Char(' '), Qt::KeepEmptyParts);
+    for (const QString &word : words) {
+        if (word == QLatin1String("Regular"))
+            continue;
+        if (word == QLatin1String("Italic"))
+            text += QStringLiteral("font-style:%1;\n    ").arg(word);
+        else
+            text += QStringLiteral("font-weight:%1;\n    ").arg(word);
+    }
+    text += QStringLiteral("font-size:%1px;\n    font-family:%2;")
+                .arg(QString::number(font.pointSize()), font.family());
+    if (font.underline()) {
+        text += QLatin1String("\n    text-decoration:underline");
+        if (font.strikeOut())
+            text += QLatin1String(" line-through");
+        text += QLatin1Char(';');
+    } else if (font.strikeOut()) {
+        text += QLatin1String("\n    text-decoration:line-through;");
+    }
+    return true;
+}
+
+void CAddBtnForm::insertState(QString &name)
+{
+    if (!m_plainTextEdit)
+        return;
+    QTextCursor c = m_plainTextEdit->textCursor();
+    c.removeSelectedText();
+
+    QString head;
+    const QTextCursor brace = m_plainTextEdit->document()->find(QStringLiteral("{"), c,
+                                                                 QTextDocument::FindBackward);
+    if (!brace.isNull()) {
+        // step back over the character before the brace, so that a brace
+        // standing first on its own line leads to the selector line above
+        c.setPosition(qMax(0, brace.selectionEnd() - 2));
+        c.movePosition(QTextCursor::StartOfLine);
+        c.select(QTextCursor::LineUnderCursor);
+        QString line = c.selectedText();
+        const int open = line.indexOf(QLatin1Char('{'));
+        if (open != -1)
+            line.truncate(open);
+        head = getHeadWithSub(line);
+    }
+
+    c.movePosition(QTextCursor::End);
+    m_plainTextEdit->setTextCursor(c);
+    m_plainTextEdit->textCursor().insertText(QStringLiteral("\n%1:%2{\n    \n}").arg(head, name));
+    c.setPosition(c.anchor() - 2);
+    m_plainTextEdit->setTextCursor(c);
+}
+
+QString CAddBtnForm::getHeadWithSub(const QString &head)
+{
+    const QString separator = QStringLiteral("::");
+    const QStringList parts = head.split(separator, Qt::KeepEmptyParts);
+    if (parts.size() > 1) {
+        QStringList kept;
+        for (const QString &part : parts) {
+            const int colon = part.indexOf(QLatin1Char(':'));
+            kept.append(colon == -1 ? part : part.left(colon));
+        }
+        return kept.join(separator);
+    }
+    const int colon = head.indexOf(QLatin1Char(':'));
+    return colon == -1 ? head : head.left(colon);
+}
+
+void CAddBtnForm::analyGradSet(QtGradientManager *manager)
+{
+    const QStringList groups = m_gradSet->childGroups();
+    for (const QString &group : groups) {
+        m_gradSet->beginGroup(group);
+        const int type = m_gradSet->value(QStringLiteral("type")).toInt();
+        const auto point = [this](const char *x, const char *y) {
+            return QPointF(m_gradSet->value(QLatin1String(x)).toDouble(),
+                           m_gradSet->value(QLatin1String(y)).toDouble());
+        };
+        const QString name = m_gradSet->value(QStringLiteral("name")).toString();
+        switch (type) {
+        case QGradient::LinearGradient: {
+            QLinearGradient gradient;
+            gradient.setStart(point("startX", "startY"));
+            gradient.setFinalStop(point("endX", "endY"));
+            setGradient(type, gradient);
+            manager->addGradient(name, gradient);
+            break;
+        }
+        case QGradient::RadialGradient: {
+            QRadialGradient gradient;
+            gradient.setCenter(point("centralX", "centralY"));
+            gradient.setFocalPoint(point("focalX", "focalY"));
+            gradient.setRadius(m_gradSet->value(QStringLiteral("radius")).toDouble());
+            setGradient(type, gradient);
+            manager->addGradient(name, gradient);
+            break;
+        }
+        case QGradient::ConicalGradient: {
+            QConicalGradient gradient;
+            gradient.setCenter(point("centralX", "centralY"));
+            gradient.setAngle(m_gradSet->value(QStringLiteral("angel")).toDouble());
+            setGradient(type, gradient);
+            manager->addGradient(name, gradient);
+            break;
+        }
+        default:
+            break;
+        }
+        m_gradSet->endGroup();
+    }
+}
+
+void CAddBtnForm::setGradient(int type, QGradient &gradient)
+{
+    Q_UNUSED(type)
+    gradient.setSpread(enumValue(m_gradSet->value(QStringLiteral("spread")),
+                                 QGradient::RepeatSpread));
+    gradient.setCoordinateMode(enumValue(m_gradSet->value(QStringLiteral("coordinateMode")),
+                                         QGradient::ObjectMode));
+    gradient.setInterpolationMode(
+        enumValue(m_gradSet->value(QStringLiteral("interpolationMode")),
+                  QGradient::ComponentInterpolation));
+
+    // The stops are the subgroups "1", "2", ... up to the first gap; counting
+    // keys would misread a file with one key too many or too few.
+    const QStringList children = m_gradSet->childGroups();
+    const QSet<QString> stopGroups(children.cbegin(), children.cend());
+    QGradientStops stops;
+    for (int n = 1; stopGroups.contains(QString::number(n)); ++n) {
+        const QString number = QString::number(n);
+        const qreal position = m_gradSet->value(number + QLatin1String("/stopReal")).toReal();
+        // QGradient keeps a "nan" position, which no widget can place
+        if (qIsNaN(position))
+            continue;
+        const QRgb rgba = m_gradSet->value(number + QLatin1String("/stopColor")).toUInt();
+        stops.append(QGradientStop(position, QColor::fromRgba(rgba)));
+    }
+    gradient.setStops(stops);
+}
+
+void CAddBtnForm::saveGradSet(QtGradientManager *manager)
+{
+    // a library file that exists but could not be read must not be replaced
+    // by the empty library loaded from it
+    if (m_gradSet->status() == QSettings::AccessError)
+        return;
+
+    m_gradSet->clear();
+    const QMap<QString, QGradient> gradients = manager->gradients();
+    int i = 1;
+    for (auto it = gradients.cbegin(); it != gradients.cend(); ++it, ++i) {
+        const QGradient &gradient = it.value();
+        m_gradSet->beginGroup(QString::number(i));
+        m_gradSet->setValue(QStringLiteral("name"), it.key());
+        m_gradSet->setValue(QStringLiteral("type"), int(gradient.type()));
+        switch (gradient.type()) {
+        case QGradient::LinearGradient: {
+            const QLinearGradient &linear = static_cast<const QLinearGradient &>(gradient);
+            m_gradSet->setValue(QStringLiteral("startX"), linear.start().x());
+            m_gradSet->setValue(QStringLiteral("startY"), linear.start().y());
+            m_gradSet->setValue(QStringLiteral("endX"), linear.finalStop().x());
+            m_gradSet->setValue(QStringLiteral("endY"), linear.finalStop().y());
+            break;
+        }
+        case QGradient::RadialGradient: {
+            const QRadialGradient &radial = static_cast<const QRadialGradient &>(gradient);
+            m_gradSet->setValue(QStringLiteral("centralX"), radial.center().x());
+            m_gradSet->setValue(QStringLiteral("centralY"), radial.center().y());
+            m_gradSet->setValue(QStringLiteral("focalX"), radial.focalPoint().x());
+            m_gradSet->setValue(QStringLiteral("focalY"), radial.focalPoint().y());
+            m_gradSet->setValue(QStringLiteral("radius"), radial.radius());
+            break;
+        }
+        case QGradient::ConicalGradient: {
+            const QConicalGradient &conical = static_cast<const QConicalGradient &>(gradient);
+            m_gradSet->setValue(QStringLiteral("centralX"), conical.center().x());
+            m_gradSet->setValue(QStringLiteral("centralY"), conical.center().y());
+            m_gradSet->setValue(QStringLiteral("angel"), conical.angle());
+            break;
+        }
+        default:
+            break;
+        }
+        m_gradSet->setValue(QStringLiteral("spread"), int(gradient.spread()));
+        m_gradSet->setValue(QStringLiteral("coordinateMode"), int(gradient.coordinateMode()));
+        m_gradSet->setValue(QStringLiteral("interpolationMode"),
+                            int(gradient.interpolationMode()));
+        const QGradientStops stops = gradient.stops();
+        for (int n = 0; n < stops.size(); ++n) {
+            m_gradSet->beginGroup(QString::number(n + 1));
+            m_gradSet->setValue(QStringLiteral("stopReal"), stops.at(n).first);
+            m_gradSet->setValue(QStringLiteral("stopColor"), uint(stops.at(n).second.rgba()));
+            m_gradSet->endGroup();
+        }
+        m_gradSet->endGroup();
+    }
+}

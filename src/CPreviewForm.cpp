@@ -1,0 +1,248 @@
+#include "CPreviewForm.h"
+#include "ui_CPreviewForm.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDateTimeEdit>
+#include <QDialogButtonBox>
+#include <QDockWidget>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTextEdit>
+#include <QTimeEdit>
+#include <QToolBox>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+CPreviewForm::CPreviewForm(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::PreviewForm)
+    , m_plainTextEdit(nullptr)
+{
+    ui->setupUi(this);
+    m_layout = new QVBoxLayout(ui->frame);
+}
+
+CPreviewForm::~CPreviewForm()
+{
+    delete ui;
+}
+
+void CPreviewForm::setTextEdit(QPlainTextEdit *textEdit)
+{
+    m_plainTextEdit = textEdit;
+}
+
+void CPreviewForm::setStyleSheets(const QString &qss)
+{
+    setStyleSheet(qss);
+}
+
+void CPreviewForm::slot_newWidget(const QString &text)
+{
+    while (m_layout->count() > 0) {
+        QLayoutItem *item = m_layout->takeAt(0);
+        delete item->widget();
+        delete item;
+    }
+
+    auto has = [&text](const char *name) {
+        return text.indexOf(QLatin1String(name)) != -1;
+    };
+    auto add = [this](QWidget *w) { m_layout->addWidget(w); };
+    const QString newItem = tr("新建项目");
+
+    if (has("QCheckBox")) {
+        auto *w = new QCheckBox(QStringLiteral("QCheckBox"), this);
+        w->setTristate(true);
+        add(w);
+    }
+    if (has("QComboBox")) {
+        auto *w = new QComboBox(this);
+        for (int i = 0; i < 3; ++i)
+            w->addItem(newItem);
+        add(w);
+    }
+    if (has("QDateEdit"))
+        add(new QDateEdit(this));
+    if (has("QTimeEdit"))
+        add(new QTimeEdit(this));
+    if (has("QDateTimeEdit"))
+        add(new QDateTimeEdit(this));
+    if (has("QDialogButtonBox")) {
+        add(new QDialogButtonBox(QDialogButtonBox::Ignore | QDialogButtonBox::Apply
+                                     | QDialogButtonBox::Abort,
+                                 this));
+    }
+    if (has("QSpinBox"))
+        add(new QSpinBox(this));
+    if (has("QDoubleSpinBox"))
+        add(new QDoubleSpinBox(this));
+    if (has("QLabel"))
+        add(new QLabel(QStringLiteral("QLabel"), this));
+    if (has("QProgressBar")) {
+        auto *w = new QProgressBar(this);
+        w->setValue(5);
+        add(w);
+    }
+    if (has("QPushButton"))
+        add(new QPushButton(QStringLiteral("QPushButton"), this));
+    if (has("QToolButton")) {
+        auto *plain = new QToolButton(this);
+        plain->setText(QStringLiteral("QToolButton"));
+        add(plain);
+
+        auto *checkable = new QToolButton(this);
+        checkable->setText(QStringLiteral("QToolButton"));
+        checkable->setCheckable(true);
+        add(checkable);
+
+        auto *disabled = new QToolButton(this);
+        disabled->setText(QStringLiteral("QToolButton"));
+        disabled->setEnabled(false);
+        add(disabled);
+
+        auto *withMenu = new QToolButton(this);
+        withMenu->setText(QStringLiteral("QToolButton"));
+        withMenu->setPopupMode(QToolButton::MenuButtonPopup);
+        auto *menu = new QMenu(this);
+        menu->addAction(new QAction(newItem, menu));
+        withMenu->setMenu(menu);
+        // the menu is the panel's child, not the button's: drop it with its
+        // button so that rebuilding the samples does not pile up menus
+        connect(withMenu, &QObject::destroyed, menu, &QObject::deleteLater);
+        add(withMenu);
+    }
+    if (has("QRadioButton")) {
+        add(new QRadioButton(QStringLiteral("QRadioButton"), this));
+        add(new QRadioButton(QStringLiteral("QRadioButton"), this));
+    }
+    if (has("QLineEdit"))
+        add(new QLineEdit(QStringLiteral("QLineEdit"), this));
+    if (has("QTableWidget")) {
+        auto *w = new QTableWidget(3, 2, this);
+        w->setHorizontalHeaderLabels({newItem, newItem});
+        w->setVerticalHeaderLabels({newItem, newItem, newItem});
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 2; ++column)
+                w->setItem(row, column, new QTableWidgetItem(newItem));
+        }
+        w->item(0, 0)->setCheckState(Qt::Unchecked);
+        w->item(1, 0)->setCheckState(Qt::PartiallyChecked);
+        w->item(2, 0)->setCheckState(Qt::Checked);
+        add(w);
+    }
+    if (has("QListWidget")) {
+        auto *w = new QListWidget(this);
+        for (int i = 0; i < 4; ++i)
+            w->addItem(newItem);
+        w->item(0)->setCheckState(Qt::Unchecked);
+        w->item(1)->setCheckState(Qt::PartiallyChecked);
+        w->item(2)->setCheckState(Qt::Checked);
+        add(w);
+    }
+    if (has("QTreeWidget")) {
+        auto *w = new QTreeWidget(this);
+        w->setColumnCount(1);
+        w->setHeaderLabel(newItem);
+        auto *root = new QTreeWidgetItem(w, {newItem});
+        auto *item = new QTreeWidgetItem(root, {newItem});
+        new QTreeWidgetItem(item, {newItem});
+        new QTreeWidgetItem(item, {newItem});
+        auto *item1 = new QTreeWidgetItem(root, {newItem});
+        new QTreeWidgetItem(item1, {newItem});
+        new QTreeWidgetItem(w, {newItem});
+        root->setCheckState(0, Qt::PartiallyChecked);
+        item->setCheckState(0, Qt::Checked);
+        item1->setCheckState(0, Qt::Unchecked);
+        add(w);
+    }
+    if (has("QTextEdit"))
+        add(new QTextEdit(QStringLiteral("QTextEdit"), this));
+    if (has("QTextBrowser")) {
+        auto *w = new QTextBrowser(this);
+        w->setText(QStringLiteral("QTextBrowser"));
+        add(w);
+    }
+    if (has("QPlainTextEdit"))
+        add(new QPlainTextEdit(QStringLiteral("QPlainTextEdit"), this));
+    if (has("QScrollBar")) {
+        add(new QScrollBar(Qt::Horizontal, this));
+        add(new QScrollBar(Qt::Vertical, this));
+    }
+    if (has("QSlider")) {
+        add(new QSlider(Qt::Horizontal, this));
+        add(new QSlider(Qt::Vertical, this));
+    }
+    if (has("QDockWidget")) {
+        auto *w = new QDockWidget(QStringLiteral("DockWidget"), this);
+        w->setWidget(new QLabel(w));
+        add(w);
+    }
+    if (has("QFrame")) {
+        auto *w = new QFrame(this);
+        w->setWindowTitle(QStringLiteral("QFrame"));
+        w->setFixedHeight(50);
+        w->setFixedWidth(100);
+        add(w);
+    }
+    if (has("QToolBox")) {
+        auto *w = new QToolBox(this);
+        w->setWindowTitle(QStringLiteral("QToolBox"));
+        auto *label1 = new QLabel(w);
+        label1->setFixedHeight(50);
+        w->addItem(label1, QStringLiteral("Label1"));
+        auto *label2 = new QLabel(w);
+        label2->setFixedHeight(50);
+        w->addItem(label2, QStringLiteral("Label2"));
+        w->setFixedHeight(80);
+        w->setFixedWidth(180);
+        add(w);
+    }
+    if (has("QTabWidget")) {
+        auto *w = new QTabWidget(this);
+        w->setWindowTitle(QStringLiteral("QTabWidget"));
+        w->addTab(new QLabel(QStringLiteral("Label1"), w), QStringLiteral("tab1"));
+        w->addTab(new QLabel(QStringLiteral("Label2"), w), QStringLiteral("tab2"));
+        add(w);
+    }
+    if (has("QGroupBox"))
+        add(new QGroupBox(QStringLiteral("QGroupBox"), this));
+    if (has("QTabBar")) {
+        auto *w = new QTabBar(this);
+        w->setWindowTitle(QStringLiteral("QTabBar"));
+        w->addTab(QStringLiteral("tab1"));
+        w->addTab(QStringLiteral("tab2"));
+        add(w);
+    }
+    if (has("QWidget")) {
+        auto *w = new QWidget(this);
+        w->setWindowTitle(QStringLiteral("QWidget"));
+        w->setFixedHeight(50);
+        w->setFixedWidth(150);
+        add(w);
+    }
+    if (has("QCalendarWidget"))
+        add(new QCalendarWidget(this));
+
+    ui->frame->setLayout(m_layout);
+}

@@ -1,0 +1,81 @@
+#include "qtgradientmanager.h"
+
+QtGradientManager::QtGradientManager(QObject *parent)
+    : QObject(parent)
+{
+    // lets spies, queued and by-name connections carry the gradients of the signals
+    qRegisterMetaType<QGradient>("QGradient");
+}
+
+QMap<QString, QGradient> QtGradientManager::gradients() const
+{
+    return m_idToGradient;
+}
+
+QString QtGradientManager::uniqueId(const QString &id) const
+{
+    if (!m_idToGradient.contains(id))
+        return id;
+
+    QString base = id;
+    while (!base.isEmpty() && base.at(base.size() - 1).isDigit())
+        base.chop(1);
+
+    QString newId = base;
+    int count = 1;
+    while (m_idToGradient.contains(newId)) {
+        newId = base + QString::number(count);
+        ++count;
+    }
+    return newId;
+}
+
+QString QtGradientManager::addGradient(const QString &id, const QGradient &gradient)
+{
+    const QString newId = uniqueId(id);
+    m_idToGradient.insert(newId, gradient);
+    emit gradientAdded(newId, gradient);
+    return newId;
+}
+
+void QtGradientManager::renameGradient(const QString &id, const QString &newId)
+{
+    if (!m_idToGradient.contains(id) || newId == id)
+        return;
+
+    const QString changedId = uniqueId(newId);
+    const QGradient gradient = m_idToGradient.value(id);
+
+    emit gradientRenamed(id, changedId);
+
+    m_idToGradient.remove(id);
+    m_idToGradient.insert(changedId, gradient);
+}
+
+void QtGradientManager::changeGradient(const QString &id, const QGradient &newGradient)
+{
+    const auto it = m_idToGradient.constFind(id);
+    if (it == m_idToGradient.constEnd() || it.value() == newGradient)
+        return;
+
+    emit gradientChanged(id, newGradient);
+
+    m_idToGradient.insert(id, newGradient);
+}
+
+void QtGradientManager::removeGradient(const QString &id)
+{
+    if (!m_idToGradient.contains(id))
+        return;
+
+    emit gradientRemoved(id);
+
+    m_idToGradient.remove(id);
+}
+
+void QtGradientManager::clear()
+{
+    const QMap<QString, QGradient> grads = gradients();
+    for (auto it = grads.constBegin(); it != grads.constEnd(); ++it)
+        removeGradient(it.key());
+}

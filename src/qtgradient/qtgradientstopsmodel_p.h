@@ -1,0 +1,29 @@
+#ifndef QTGRADIENTSTOPSMODEL_P_H
+#define QTGRADIENTSTOPSMODEL_P_H
+
+#include "qtgradientstopsmodel.h"
+
+class QtGradientStopPrivate
+{
+public:
+    qreal m_position = 0.0;
+    QColor m_color = QColor(Qt::white);
+    QtGradientStopsModel *m_model = nullptr;
+};
+
+class QtGradientStopsModelPrivate
+{
+    QtGradientStopsModel *q_ptr = nullptr;
+    Q_DECLARE_PUBLIC(QtGradientStopsModel)
+public:
+    explicit QtGradientStopsModelPrivate(QtGradientStopsModel *q) : q_ptr(q) {}
+
+    bool owns(QtGradientStop *stop) const { return stop && m_stopToPos.contains(stop); }
+
+    QMap<double, QtGradientStop *> m_posToStop;
+    QMap<QtGradientStop *, double> m_stopToPos;
+    QMap<QtGradientStop *, bool> m_selection;
+    QtGradientStop *m_current = nullptr;
+};
+
+#endif // QTGRADIENTSTOPSMODEL_P_H

@@ -1,0 +1,149 @@
+#include "qtgradientutils.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QStringList>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+
+namespace {
+
+QString number(qreal value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+QString styleSheetFillName(const QGradient &gradient)
+{
+    switch (gradient.type()) {
+    case QGradient::LinearGradient:
+        return QStringLiteral("qlineargradient");
+    case QGradient::RadialGradient:
+        return QStringLiteral("qradialgradient");
+    case QGradient::ConicalGradient:
+        return QStringLiteral("qconicalgradient");
+    default:
+        qWarning() << "QtGradientUtils::styleSheetFillName(): gradient type" << gradient.type()
+                   << "not supported!";
+        break;
+    }
+    return QString();
+}
+
+QStringList styleSheetParameters(const QGradient &gradient)
+{
+    QStringList result;
+
+    if (gradient.type() != QGradient::ConicalGradient) {
+        QString spread;
+        switch (gradient.spread()) {
+        case QGradient::PadSpread:
+            spread = QStringLiteral("pad");
+            break;
+        case QGradient::ReflectSpread:
+            spread = QStringLiteral("reflect");
+            break;
+        case QGradient::RepeatSpread:
+            spread = QStringLiteral("repeat");
+            break;
+        default:
+            qWarning() << "QtGradientUtils::styleSheetParameters(): gradient spread"
+                       << gradient.spread() << "not supported!";
+            break;
+        }
+        result << QLatin1String("spread:") + spread;
+    }
+
+    switch (gradient.type()) {
+    case QGradient::LinearGradient: {
+        const QLinearGradient *linear = static_cast<const QLinearGradient *>(&gradient);
+        result << QLatin1String("x1:") + number(linear->start().x())
+               << QLatin1String("y1:") + number(linear->start().y())
+               << QLatin1String("x2:") + number(linear->finalStop().x())
+               << QLatin1String("y2:") + number(linear->finalStop().y());
+        break;
+    }
+    case QGradient::RadialGradient: {
+        const QRadialGradient *radial = static_cast<const QRadialGradient *>(&gradient);
+        result << QLatin1String("cx:") + number(radial->center().x())
+               << QLatin1String("cy:") + number(radial->center().y())
+               << QLatin1String("radius:") + number(radial->radius())
+               << QLatin1String("fx:") + number(radial->focalPoint().x())
+               << QLatin1String("fy:") + number(radial->focalPoint().y());
+        break;
+    }
+    case QGradient::ConicalGradient: {
+        const QConicalGradient *conical = static_cast<const QConicalGradient *>(&gradient);
+        result << QLatin1String("cx:") + number(conical->center().x())
+               << QLatin1String("cy:") + number(conical->center().y())
+               << QLatin1String("angle:") + number(conical->angle());
+        break;
+    }
+    default:
+        qWarning() << "QtGradientUtils::styleSheetParameters(): gradient type" << gradient.type()
+                   << "not supported!";
+        break;
+    }
+
+    return result;
+}
+
+QStringList styleSheetStops(const QGradient &gradient)
+{
+    QStringList result;
+    const QGradientStops stops = gradient.stops();
+    for (const QGradientStop &stop : stops) {
+        const QColor color = stop.second;
+        result << QLatin1String("stop:") + number(stop.first) + QLatin1String(" rgba(")
+                      + QString::number(color.red()) + QLatin1String(", ")
+                      + QString::number(color.green()) + QLatin1String(", ")
+                      + QString::number(color.blue()) + QLatin1String(", ")
+                      + QString::number(color.alpha()) + QLatin1Char(')');
+    }
+    return result;
+}
+
+} // namespace
+
+QString QtGradientUtils::styleSheetCode(const QGradient &gradient)
+{
+    const QStringList gradientParameters = styleSheetParameters(gradient) + styleSheetStops(gradient);
+    return styleSheetFillName(gradient) + QLatin1Char('(')
+            + gradientParameters.join(QLatin1String(", ")) + QLatin1Char(')');
+}
+
+QPixmap QtGradientUtils::gradientPixmap(const QGradient &gradient, const QSize &size,
+                                        bool checkeredBackground)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    if (image.isNull())
+        return QPixmap();
+    QPainter p(&image);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+
+    if (checkeredBackground) {
+        const int pixSize = 20;
+        QPixmap pm(2 * pixSize, 2 * pixSize);
+        QPainter pmp(&pm);
+        pmp.fillRect(0, 0, pixSize, pixSize, Qt::lightGray);
+        pmp.fillRect(pixSize, pixSize, pixSize, pixSize, Qt::lightGray);
+        pmp.fillRect(0, pixSize, pixSize, pixSize, Qt::darkGray);
+        pmp.fillRect(pixSize, 0, pixSize, pixSize, Qt::darkGray);
+        pmp.end();
+
+        p.setBrushOrigin((size.width() % pixSize + pixSize) / 2,
+                         (size.height() % pixSize + pixSize) / 2);
+        p.fillRect(0, 0, size.width(), size.height(), QBrush(pm));
+        p.setBrushOrigin(0, 0);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+
+    const qreal scaleFactor = 0.999999;
+    p.scale(scaleFactor, scaleFactor);
+    QGradient grad = gradient;
+    grad.setCoordinateMode(QGradient::StretchToDeviceMode);
+    p.fillRect(QRect(0, 0, size.width(), size.height()), grad);
+    p.drawRect(QRect(0, 0, size.width() - 1, size.height() - 1));
+    p.end();
+
+    return QPixmap::fromImage(image);
+}

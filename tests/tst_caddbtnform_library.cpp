@@ -1,0 +1,418 @@
+#include "CAddBtnForm.h"
+#include "qtgradientmanager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QtTest>
+
+#include <unistd.h>
+
+using KeyValues = QMap<QString, QString>;
+
+class TestCAddBtnFormLibrary : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void writesDocumentedLayout();
+    void stopColorKeepsAlphaInTopByte();
+    void namesStoredAsUtf8Text();
+    void roundTripWrittenByLibrary();
+    void loadsEveryType_data();
+    void loadsEveryType();
+    void groupsRenumberedInIdOrder();
+    void duplicateNamesMadeUnique();
+    void unknownTypeDropped();
+    void entriesOutsideGroupGone();
+    void missingFileReadsEmptyAndIsCreated();
+    void removingAllGradientsEmptiesFile();
+    void handEditedKeysDoNotChangeStopCount_data();
+    void handEditedKeysDoNotChangeStopCount();
+    void outOfRangeModesFallBackToDefaults();
+    void garbageFileDoesNotCrash();
+    void unreadableFileIsNotReplaced();
+
+private:
+    QString m_path;
+};
+
+static QtGradientManager *managerOf(CAddBtnForm &form)
+{
+    return form.findChild<QtGradientManager *>();
+}
+
+static void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+static QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+static KeyValues readAll(const QString &path)
+{
+    QSettings settings(path, QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    KeyValues values;
+    const QStringList keys = settings.allKeys();
+    for (const QString &key : keys)
+        values.insert(key, settings.value(key).toString());
+    return values;
+}
+
+// Loads the library file into a form and destroys it again; returns what the
+// form held in memory.
+static QMap<QString, QGradient> cycle()
+{
+    CAddBtnForm form;
+    return managerOf(form)->gradients();
+}
+
+static QLinearGradient sky()
+{
+    QLinearGradient g(0, 0, 1, 0);
+    g.setColorAt(0, QColor(255, 255, 255));
+    g.setColorAt(1, QColor(0, 0, 0));
+    return g;
+}
+
+void TestCAddBtnFormLibrary::init()
+{
+    const QString root = QString::fromLocal8Bit(qgetenv("STYLEDESK_TEST_ROOT"));
+    if (root.isEmpty())
+        QSKIP("needs the isolated test tree");
+    m_path = QDir::cleanPath(QDir::currentPath() + QStringLiteral("/../../data/model/GradModel.ini"));
+    QVERIFY(m_path.startsWith(root));
+    QFile::remove(m_path);
+}
+
+void TestCAddBtnFormLibrary::writesDocumentedLayout()
+{
+    {
+        CAddBtnForm form;
+        managerOf(form)->addGradient(QStringLiteral("Sky"), sky());
+    }
+    const KeyValues expected = {
+        {"GradModel/1/name", "Sky"},
+        {"GradModel/1/type", "0"},
+        {"GradModel/1/startX", "0"},
+        {"GradModel/1/startY", "0"},
+        {"GradModel/1/endX", "1"},
+        {"GradModel/1/endY", "0"},
+        {"GradModel/1/spread", "0"},
+        {"GradModel/1/coordinateMode", "0"},
+        {"GradModel/1/interpolationMode", "0"},
+        {"GradModel/1/1/stopReal", "0"},
+        {"GradModel/1/1/stopColor", "4294967295"},
+        {"GradModel/1/2/stopReal", "1"},
+        {"GradModel/1/2/stopColor", "4278190080"},
+    };
+    QCOMPARE(readAll(m_path), expected);
+    const QByteArray raw = readFile(m_path);
+    QVERIFY(raw.startsWith("[GradModel]"));
+    QVERIFY(raw.contains("1\\2\\stopColor=4278190080"));
+}
+
+void TestCAddBtnFormLibrary::stopColorKeepsAlphaInTopByte()
+{
+    {
+        CAddBtnForm form;
+        QLinearGradient g;
+        g.setStops({{0.25, QColor(255, 0, 0, 128)}, {0.75, QColor(0, 0, 255, 0)}});
+        managerOf(form)->addGradient(QStringLiteral("Half"), g);
+    }
+    const KeyValues values = readAll(m_path);
+    QCOMPARE(values.value("GradModel/1/1/stopColor"), QStringLiteral("2164195328"));
+    QCOMPARE(values.value("GradModel/1/1/stopReal"), QStringLiteral("0.25"));
+    QCOMPARE(values.value("GradModel/1/2/stopColor"), QStringLiteral("255"));
+
+    const QMap<QString, QGradient> loaded = cycle();
+    QCOMPARE(loaded.value("Half").stops().first().second, QColor(255, 0, 0, 128));
+    QCOMPARE(loaded.value("Half").stops().last().second, QColor(0, 0, 255, 0));
+}
+
+void TestCAddBtnFormLibrary::namesStoredAsUtf8Text()
+{
+    const QString name = QStringLiteral("天空 渐变");
+    {
+        CAddBtnForm form;
+        managerOf(form)->addGradient(name, sky());
+    }
+    QVERIFY(readFile(m_path).contains(name.toUtf8()));
+    QCOMPARE(cycle().keys(), QStringList{name});
+}
+
+void TestCAddBtnFormLibrary::roundTripWrittenByLibrary()
+{
+    QLinearGradient linear(0.1, 0.2, 0.9, 0.7);
+    linear.setStops({{0, Qt::red}, {0.3, QColor(1, 2, 3, 4)}, {1, Qt::blue}});
+    linear.setSpread(QGradient::ReflectSpread);
+    linear.setCoordinateMode(QGradient::StretchToDeviceMode);
+    linear.setInterpolationMode(QGradient::ComponentInterpolation);
+    QRadialGradient radial(QPointF(0.5, 0.5), 0.45, QPointF(0.25, 0.75));
+    radial.setStops({{0, Qt::white}, {1, Qt::black}});
+    radial.setSpread(QGradient::RepeatSpread);
+    radial.setCoordinateMode(QGradient::ObjectBoundingMode);
+    QConicalGradient conical(QPointF(0.3, 0.6), 123.456);
+    conical.setStops({{0, Qt::green}, {0.5, Qt::yellow}, {1, Qt::green}});
+    conical.setSpread(QGradient::ReflectSpread);
+    conical.setCoordinateMode(QGradient::ObjectMode);
+    const QMap<QString, QGradient> original = {
+        {"b linear", linear}, {"a radial", radial}, {"c conical", conical}};
+    {
+        CAddBtnForm form;
+        for (auto it = original.cbegin(); it != original.cend(); ++it)
+            managerOf(form)->addGradient(it.key(), it.value());
+    }
+    const QByteArray written = readFile(m_path);
+    QVERIFY(!written.isEmpty());
+
+    const QMap<QString, QGradient> loaded = cycle();
+    QCOMPARE(readFile(m_path), written);
+    QCOMPARE(loaded.keys(), original.keys());
+    for (auto it = original.cbegin(); it != original.cend(); ++it) {
+        const QGradient &back = loaded.value(it.key());
+        QVERIFY2(back == it.value(), qPrintable(it.key()));
+        QCOMPARE(back.coordinateMode(), it.value().coordinateMode());
+        QCOMPARE(back.interpolationMode(), it.value().interpolationMode());
+    }
+    // conical gradients have no spread in QSS but keep it in the file
+    QCOMPARE(readAll(m_path).value("GradModel/3/spread"), QStringLiteral("1"));
+}
+
+void TestCAddBtnFormLibrary::loadsEveryType_data()
+{
+    QTest::addColumn<QByteArray>("group");
+    QTest::addColumn<QGradient>("expected");
+
+    QLinearGradient linear(0.25, 0.5, 0.75, 1);
+    linear.setStops({{0, QColor(0, 0, 0, 0)}, {1, QColor(255, 0, 0)}});
+    QTest::newRow("linear")
+        << QByteArray("1\\name=L\n1\\type=0\n1\\startX=0.25\n1\\startY=0.5\n1\\endX=0.75\n"
+                      "1\\endY=1\n1\\spread=0\n1\\coordinateMode=0\n1\\interpolationMode=0\n"
+                      "1\\1\\stopReal=0\n1\\1\\stopColor=0\n1\\2\\stopReal=1\n"
+                      "1\\2\\stopColor=4294901760\n")
+        << QGradient(linear);
+
+    // set one by one: the three-argument constructor would pull the focal
+    // point into the circle
+    QRadialGradient radial;
+    radial.setCenter(0.5, 0.4);
+    radial.setFocalPoint(0.2, 0.1);
+    radial.setRadius(0.3);
+    radial.setStops({{0, Qt::white}, {1, Qt::black}});
+    radial.setSpread(QGradient::RepeatSpread);
+    radial.setCoordinateMode(QGradient::StretchToDeviceMode);
+    QTest::newRow("radial")
+        << QByteArray("1\\name=L\n1\\type=1\n1\\centralX=0.5\n1\\centralY=0.4\n1\\focalX=0.2\n"
+                      "1\\focalY=0.1\n1\\radius=0.3\n1\\spread=2\n1\\coordinateMode=1\n"
+                      "1\\interpolationMode=0\n1\\1\\stopReal=0\n1\\1\\stopColor=4294967295\n"
+                      "1\\2\\stopReal=1\n1\\2\\stopColor=4278190080\n")
+        << QGradient(radial);
+
+    QConicalGradient conical(QPointF(0.5, 0.5), 90);
+    conical.setStops({{0, Qt::white}, {1, Qt::black}});
+    QTest::newRow("conical")
+        << QByteArray("1\\name=L\n1\\type=2\n1\\centralX=0.5\n1\\centralY=0.5\n1\\angel=90\n"
+                      "1\\spread=0\n1\\coordinateMode=0\n1\\interpolationMode=0\n"
+                      "1\\1\\stopReal=0\n1\\1\\stopColor=4294967295\n"
+                      "1\\2\\stopReal=1\n1\\2\\stopColor=4278190080\n")
+        << QGradient(conical);
+}
+
+void TestCAddBtnFormLibrary::loadsEveryType()
+{
+    QFETCH(QByteArray, group);
+    QFETCH(QGradient, expected);
+    writeFile(m_path, "[GradModel]\n" + group);
+    const QMap<QString, QGradient> loaded = cycle();
+    QCOMPARE(loaded.keys(), QStringList{"L"});
+    QVERIFY(loaded.value("L") == expected);
+}
+
+void TestCAddBtnFormLibrary::groupsRenumberedInIdOrder()
+{
+    writeFile(m_path, "[GradModel]\n"
+                      "2\\name=beta\n2\\type=0\n2\\endX=1\n"
+                      "1\\name=gamma\n1\\type=0\n1\\endX=1\n"
+                      "zz\\name=alpha\nzz\\type=0\nzz\\endX=1\n"
+                      "first\\name=delta\nfirst\\type=2\n");
+    const QMap<QString, QGradient> loaded = cycle();
+    QCOMPARE(loaded.keys(), (QStringList{"alpha", "beta", "delta", "gamma"}));
+    const KeyValues saved = readAll(m_path);
+    QCOMPARE(saved.value("GradModel/1/name"), QStringLiteral("alpha"));
+    QCOMPARE(saved.value("GradModel/2/name"), QStringLiteral("beta"));
+    QCOMPARE(saved.value("GradModel/3/name"), QStringLiteral("delta"));
+    QCOMPARE(saved.value("GradModel/3/type"), QStringLiteral("2"));
+    QCOMPARE(saved.value("GradModel/4/name"), QStringLiteral("gamma"));
+    QSettings settings(m_path, QSettings::IniFormat);
+    settings.beginGroup("GradModel");
+    QCOMPARE(settings.childGroups(), (QStringList{"1", "2", "3", "4"}));
+}
+
+void TestCAddBtnFormLibrary::duplicateNamesMadeUnique()
+{
+    writeFile(m_path, "[GradModel]\n"
+                      "1\\name=Sky\n1\\type=0\n1\\endX=1\n"
+                      "2\\name=Sky\n2\\type=1\n2\\radius=0.5\n");
+    const QMap<QString, QGradient> loaded = cycle();
+    QCOMPARE(loaded.keys(), (QStringList{"Sky", "Sky1"}));
+    // childGroups() lists "1" first, so the radial one got the suffix
+    QCOMPARE(loaded.value("Sky1").type(), QGradient::RadialGradient);
+    const KeyValues saved = readAll(m_path);
+    QCOMPARE(saved.value("GradModel/1/name"), QStringLiteral("Sky"));
+    QCOMPARE(saved.value("GradModel/2/name"), QStringLiteral("Sky1"));
+    QCOMPARE(saved.value("GradModel/2/radius"), QStringLiteral("0.5"));
+}
+
+void TestCAddBtnFormLibrary::unknownTypeDropped()
+{
+    writeFile(m_path, "[GradModel]\n"
+                      "1\\name=Odd\n1\\type=3\n"
+                      "2\\name=Text\n2\\type=radial\n2\\endX=1\n"
+                      "3\\name=NoType\n3\\endX=1\n"
+                      "4\\name=Neg\n4\\type=-1\n");
+    const QMap<QString, QGradient> loaded = cycle();
+    // a type that is not a number reads as 0 (linear), like a missing one
+    QCOMPARE(loaded.keys(), (QStringList{"NoType", "Text"}));
+    QCOMPARE(loaded.value("NoType").type(), QGradient::LinearGradient);
+    const KeyValues saved = readAll(m_path);
+    QCOMPARE(saved.value("GradModel/1/name"), QStringLiteral("NoType"));
+    QCOMPARE(saved.value("GradModel/2/name"), QStringLiteral("Text"));
+    QVERIFY(!saved.contains("GradModel/3/name"));
+}
+
+void TestCAddBtnFormLibrary::entriesOutsideGroupGone()
+{
+    writeFile(m_path, "[General]\nfoo=1\n\n[Other]\nbar\\baz=2\n\n"
+                      "[GradModel]\n1\\name=Keep\n1\\type=0\n1\\endX=1\nloose=3\n");
+    cycle();
+    const KeyValues saved = readAll(m_path);
+    QVERIFY(!saved.contains("foo"));
+    QVERIFY(!saved.contains("Other/bar/baz"));
+    QVERIFY(!saved.contains("GradModel/loose"));
+    QCOMPARE(saved.value("GradModel/1/name"), QStringLiteral("Keep"));
+    for (auto it = saved.cbegin(); it != saved.cend(); ++it)
+        QVERIFY2(it.key().startsWith("GradModel/1/"), qPrintable(it.key()));
+}
+
+void TestCAddBtnFormLibrary::missingFileReadsEmptyAndIsCreated()
+{
+    QVERIFY(!QFile::exists(m_path));
+    {
+        CAddBtnForm form;
+        QVERIFY(managerOf(form)->gradients().isEmpty());
+        managerOf(form)->addGradient(QStringLiteral("New"), sky());
+    }
+    QVERIFY(QFile::exists(m_path));
+    QCOMPARE(readAll(m_path).value("GradModel/1/name"), QStringLiteral("New"));
+}
+
+void TestCAddBtnFormLibrary::removingAllGradientsEmptiesFile()
+{
+    writeFile(m_path, "[GradModel]\n1\\name=A\n1\\type=0\n2\\name=B\n2\\type=1\n");
+    {
+        CAddBtnForm form;
+        QCOMPARE(managerOf(form)->gradients().size(), 2);
+        managerOf(form)->clear();
+    }
+    QCOMPARE(readAll(m_path), KeyValues());
+}
+
+void TestCAddBtnFormLibrary::handEditedKeysDoNotChangeStopCount_data()
+{
+    QTest::addColumn<QByteArray>("group");
+    QTest::addColumn<QGradientStops>("stops");
+    const QByteArray fixed = "1\\name=G\n1\\type=0\n1\\startX=0\n1\\startY=0\n1\\endX=1\n"
+                             "1\\endY=0\n1\\spread=0\n1\\coordinateMode=0\n";
+    const QByteArray twoStops = "1\\1\\stopReal=0.2\n1\\1\\stopColor=4294901760\n"
+                                "1\\2\\stopReal=0.8\n1\\2\\stopColor=4278190335\n";
+    const QGradientStops expected = {{0.2, QColor(255, 0, 0)}, {0.8, QColor(0, 0, 255)}};
+
+    QTest::newRow("complete") << fixed + "1\\interpolationMode=0\n" + twoStops << expected;
+    QTest::newRow("missing fixed key")
+        << fixed + twoStops << expected;
+    QTest::newRow("one extra key")
+        << fixed + "1\\interpolationMode=0\n1\\comment=hand made\n" + twoStops << expected;
+    QTest::newRow("two extra keys")
+        << fixed + "1\\interpolationMode=0\n1\\radius=3\n1\\angel=4\n" + twoStops << expected;
+    QTest::newRow("extra key inside a stop")
+        << fixed + "1\\interpolationMode=0\n1\\1\\note=x\n1\\1\\width=2\n" + twoStops << expected;
+    QTest::newRow("stop without colour is transparent black")
+        << fixed + "1\\interpolationMode=0\n1\\1\\stopReal=0.5\n"
+        << QGradientStops{{0.5, QColor::fromRgba(0)}};
+    QTest::newRow("stop at nan position dropped")
+        << fixed + "1\\interpolationMode=0\n" + twoStops
+               + "1\\3\\stopReal=nan\n1\\3\\stopColor=4278190080\n"
+        << expected;
+    QTest::newRow("stops end at the first gap")
+        << fixed + "1\\interpolationMode=0\n" + twoStops
+               + "1\\4\\stopReal=1\n1\\4\\stopColor=4278190080\n"
+        << expected;
+}
+
+void TestCAddBtnFormLibrary::handEditedKeysDoNotChangeStopCount()
+{
+    QFETCH(QByteArray, group);
+    QFETCH(QGradientStops, stops);
+    writeFile(m_path, "[GradModel]\n" + group);
+    const QMap<QString, QGradient> loaded = cycle();
+    QCOMPARE(loaded.keys(), QStringList{"G"});
+    QCOMPARE(loaded.value("G").stops(), stops);
+    // and the save writes the same stops, not the damage
+    const KeyValues saved = readAll(m_path);
+    QCOMPARE(saved.value("GradModel/1/1/stopReal").toDouble(), stops.first().first);
+    QVERIFY(saved.contains(QStringLiteral("GradModel/1/%1/stopReal").arg(stops.size())));
+    QVERIFY(!saved.contains(QStringLiteral("GradModel/1/%1/stopReal").arg(stops.size() + 1)));
+}
+
+void TestCAddBtnFormLibrary::outOfRangeModesFallBackToDefaults()
+{
+    writeFile(m_path, "[GradModel]\n1\\name=G\n1\\type=0\n1\\endX=1\n"
+                      "1\\spread=99\n1\\coordinateMode=-4\n1\\interpolationMode=7\n"
+                      "2\\name=H\n2\\type=0\n2\\endX=1\n"
+                      "2\\spread=2\n2\\coordinateMode=3\n2\\interpolationMode=1\n");
+    const QMap<QString, QGradient> loaded = cycle();
+    QCOMPARE(loaded.value("G").spread(), QGradient::PadSpread);
+    QCOMPARE(loaded.value("G").coordinateMode(), QGradient::LogicalMode);
+    QCOMPARE(loaded.value("G").interpolationMode(), QGradient::ColorInterpolation);
+    QCOMPARE(loaded.value("H").spread(), QGradient::RepeatSpread);
+    QCOMPARE(loaded.value("H").coordinateMode(), QGradient::ObjectMode);
+    QCOMPARE(loaded.value("H").interpolationMode(), QGradient::ComponentInterpolation);
+}
+
+void TestCAddBtnFormLibrary::garbageFileDoesNotCrash()
+{
+    QByteArray junk;
+    for (int i = 0; i < 4096; ++i)
+        junk.append(char((i * 7919) & 0xff));
+    junk += "\n[GradModel]\n1\\name=Ok\n1\\type=0\n1\\endX=1\n=\n\\\\\\=\n[\n";
+    writeFile(m_path, junk);
+    const QMap<QString, QGradient> loaded = cycle();
+    QVERIFY(loaded.contains("Ok"));
+    // what was understood is written back and reads the same
+    QCOMPARE(cycle().keys(), loaded.keys());
+}
+
+void TestCAddBtnFormLibrary::unreadableFileIsNotReplaced()
+{
+    const QByteArray content = "[GradModel]\n1\\name=Mine\n1\\type=0\n1\\endX=1\n";
+    writeFile(m_path, content);
+    QVERIFY(QFile::setPermissions(m_path, QFile::WriteOwner));
+    if (::geteuid() == 0 || QFile(m_path).open(QIODevice::ReadOnly))
+        QSKIP("the file stays readable for this user (root)");
+    cycle();
+    QVERIFY(QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner));
+    QCOMPARE(readFile(m_path), content);
+}
+
+QTEST_MAIN(TestCAddBtnFormLibrary)
+#include "tst_caddbtnform_library.moc"

@@ -1,0 +1,382 @@
+#include "CQssTextEdit.h"
+#include "CStyleDesk.h"
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QStringListModel>
+#include <QTextBlock>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QString wordListPath()
+{
+    return QDir::current().absoluteFilePath("../../data/model/wordlist.txt");
+}
+
+QStringList lines(const QString& text)
+{
+    return text.split(QLatin1Char('\n'));
+}
+
+QStringList parseWarnings;
+
+void collectParseWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtWarningMsg && message.contains("Could not parse"))
+        parseWarnings << message;
+}
+
+} // namespace
+
+class tst_CStyleDesk : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void objectTypeCodes_data();
+    void objectTypeCodes();
+    void seededBlockPutsCaretAtEndOfIndentLine();
+    void formTexts();
+
+    void reformatting_data();
+    void reformatting();
+    void knownCodeReformatsGivenText();
+    void whiteSpaceAfterLastBraceAddsNoClosingLines_data();
+    void whiteSpaceAfterLastBraceAddsNoClosingLines();
+
+    void saveEmitsSimplifiedTextAndStaysOpen();
+    void saveShortcut();
+
+    void shippedWordListFeedsCompleter();
+    void wordListLines();
+    void missingWordListLeavesCompletionEmpty();
+    void unreadableWordListLeavesCompletionEmpty();
+
+private:
+    static CQssTextEdit* editor(CStyleDesk* desk)
+    {
+        return desk->findChild<CQssTextEdit*>("m_plainTextEdit");
+    }
+    static QStringList completionWords(CStyleDesk* desk)
+    {
+        auto* completer = desk->findChild<QCompleter*>();
+        auto* model = completer ? qobject_cast<QStringListModel*>(completer->model()) : nullptr;
+        return model ? model->stringList() : QStringList { "<no model>" };
+    }
+
+    QByteArray m_shippedWords;
+};
+
+void tst_CStyleDesk::initTestCase()
+{
+    QFile shipped(wordListPath());
+    QVERIFY2(shipped.open(QFile::ReadOnly), qPrintable(wordListPath()));
+    m_shippedWords = shipped.readAll();
+}
+
+void tst_CStyleDesk::cleanup()
+{
+    // every test starts from the shipped word list
+    QDir().rmpath(wordListPath());
+    QFile::remove(wordListPath());
+    QFile file(wordListPath());
+    QVERIFY(file.open(QFile::WriteOnly));
+    file.write(m_shippedWords);
+}
+
+void tst_CStyleDesk::objectTypeCodes_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("className");
+
+    const QList<QPair<int, QString>> table {
+        { 72, "QLineEdit" }, { 73, "QPushButton" }, { 74, "QComboBox" }, { 75, "QCheckBox" },
+        { 76, "QRadioButton" }, { 77, "QLabel" }, { 78, "QListWidget" }, { 79, "QSlider" },
+        { 80, "QScrollBar" }, { 81, "QDialogButtonBox" }, { 82, "QSpinBox" }, { 83, "QDateEdit" },
+        { 84, "QTimeEdit" }, { 87, "QTreeWidget" }, { 88, "QTableWidget" }, { 89, "QTextEdit" },
+        { 85, QString() }, { 86, QString() }, { 71, QString() }, { 90, QString() },
+        { 0, QString() }, { -77, QString() },
+    };
+    for (const auto& row : table) {
+        const QByteArray name = QByteArray::number(row.first) + ' '
+            + (row.second.isEmpty() ? QByteArray("no class") : row.second.toLatin1());
+        QTest::newRow(name.constData()) << row.first << row.second;
+    }
+}
+
+void tst_CStyleDesk::objectTypeCodes()
+{
+    QFETCH(int, code);
+    QFETCH(QString, className);
+
+    CStyleDesk desk(nullptr, code, QString());
+    auto* preview = desk.findChild<QWidget*>("m_previewWidget");
+    QVERIFY(preview);
+
+    if (className.isEmpty()) {
+        QVERIFY(preview->isHidden());
+        QCOMPARE(editor(&desk)->toPlainText(), QString());
+    } else {
+        QVERIFY(!preview->isHidden());
+        QCOMPARE(editor(&desk)->toPlainText(), "\n" + className + "{\n    \n}");
+    }
+}
+
+void tst_CStyleDesk::seededBlockPutsCaretAtEndOfIndentLine()
+{
+    CStyleDesk desk(nullptr, 77, QString());
+    CQssTextEdit* edit = editor(&desk);
+    QCOMPARE(lines(edit->toPlainText()), QStringList({ "", "QLabel{", "    ", "}" }));
+
+    const QTextCursor cursor = edit->textCursor();
+    QVERIFY(!cursor.hasSelection());
+    QCOMPARE(cursor.blockNumber(), 2);
+    QCOMPARE(cursor.positionInBlock(), 4);
+
+    // typing lands inside the rule
+    desk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desk));
+    QTest::keyClicks(edit, "color:red;");
+    QCOMPARE(lines(edit->toPlainText()), QStringList({ "", "QLabel{", "    color:red;", "}" }));
+}
+
+void tst_CStyleDesk::formTexts()
+{
+    CStyleDesk desk(nullptr, 77, QString());
+    QCOMPARE(desk.windowTitle(), QString::fromUtf8("样式编辑器"));
+    QCOMPARE(desk.objectName(), QString("StyleDesk"));
+    QCOMPARE(desk.size(), QSize(700, 522));
+
+    auto* save = desk.findChild<QToolButton*>("m_saveBtn");
+    auto* find = desk.findChild<QToolButton*>("m_findBtn");
+    QVERIFY(save && find);
+    QCOMPARE(save->shortcut(), QKeySequence("Ctrl+S"));
+    QCOMPARE(find->shortcut(), QKeySequence("Ctrl+F"));
+    QVERIFY(save->text().isEmpty() && find->text().isEmpty());
+    QVERIFY(save->toolTip().isEmpty() && find->toolTip().isEmpty());
+    QCOMPARE(save->minimumSize(), QSize(30, 30));
+    QCOMPARE(save->maximumSize(), QSize(30, 30));
+
+    QCOMPARE(QImage(":/icos/save.png").size(), QSize(26, 26));
+    QCOMPARE(QImage(":/icos/find.png").size(), QSize(128, 128));
+    QVERIFY(!save->icon().isNull() && !find->icon().isNull());
+    QCOMPARE(save->icon().pixmap(26, 26).toImage().convertToFormat(QImage::Format_ARGB32),
+             QImage(":/icos/save.png").convertToFormat(QImage::Format_ARGB32));
+
+    // preview column left of the editor column; tool strip above the editor
+    desk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desk));
+    auto* preview = desk.findChild<QWidget*>("m_previewWidget");
+    auto* strip = desk.findChild<QWidget*>("m_btnWidget");
+    QVERIFY(preview->geometry().right() < editor(&desk)->mapTo(&desk, QPoint(0, 0)).x());
+    QVERIFY(strip->mapTo(&desk, QPoint(0, 0)).y() < editor(&desk)->mapTo(&desk, QPoint(0, 0)).y());
+    QCOMPARE(strip->height(), 30);
+}
+
+void tst_CStyleDesk::reformatting_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("saved one-line rule")
+        << "QLabel{ color:red; font: 12px; }"
+        << QStringList { "QLabel{", "    color:red;", "    font: 12px;", "}" };
+    QTest::newRow("two rules, no blank line between")
+        << "QPushButton{ color:red; } QPushButton:hover{ color:blue; }"
+        << QStringList { "QPushButton{", "    color:red;", "}", "QPushButton:hover{", "    color:blue;", "}" };
+    QTest::newRow("space before brace kept")
+        << "QLabel {color:red;}" << QStringList { "QLabel {", "    color:red;", "}" };
+    QTest::newRow("last declaration without semicolon")
+        << "QLabel{color:red;font:bold}"
+        << QStringList { "QLabel{", "    color:red;", "    font:bold;", "", "}" };
+    QTest::newRow("single declaration without semicolon")
+        << "QLabel{color:red}" << QStringList { "QLabel{", "    color:red", "}" };
+    QTest::newRow("empty rule") << "QLabel{}" << QStringList { "QLabel{", "}" };
+    QTest::newRow("empty selector") << "{color:red;}" << QStringList { "    color:red;", "}" };
+    QTest::newRow("unbalanced braces") << "a{b{c;}" << QStringList { "a{", "b{", "    c;", "}" };
+    QTest::newRow("declarations only")
+        << "color:red;background:blue;" << QStringList { "    color:red;", "    background:blue;" };
+    QTest::newRow("declarations only, trailing line break")
+        << "color:red;\n" << QStringList { "    color:red;", "    ;", "" };
+    QTest::newRow("empty declaration between")
+        << "a:1;;b:2;" << QStringList { "    a:1;    b:2;" };
+    QTest::newRow("empty text") << "" << QStringList { "" };
+    QTest::newRow("multi-line input laid out again")
+        << "QLabel{\n    color:red;\n}" << QStringList { "QLabel{", "    color:red;", "}" };
+    QTest::newRow("comment split like text")
+        << "QLabel{/* a; b */color:red;}"
+        << QStringList { "QLabel{", "    /* a;", "    b */color:red;", "}" };
+    QTest::newRow("closing brace without opening")
+        << "x}" << QStringList { "x}", "    x", "}" };
+}
+
+void tst_CStyleDesk::reformatting()
+{
+    QFETCH(QString, style);
+    QFETCH(QStringList, expected);
+
+    // 85 maps to no class, so every text goes through the lay-out
+    CStyleDesk desk(nullptr, 85, style);
+    QCOMPARE(lines(editor(&desk)->toPlainText()), expected);
+}
+
+void tst_CStyleDesk::knownCodeReformatsGivenText()
+{
+    CStyleDesk desk(nullptr, 73, "QPushButton{ color:red; }");
+    QCOMPARE(lines(editor(&desk)->toPlainText()),
+             QStringList({ "QPushButton{", "    color:red;", "}" }));
+    QVERIFY(!desk.findChild<QWidget*>("m_previewWidget")->isHidden());
+}
+
+void tst_CStyleDesk::whiteSpaceAfterLastBraceAddsNoClosingLines_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList rule { "QLabel{", "    color:red;", "}" };
+    QTest::newRow("line break") << "QLabel{color:red;}\n" << rule;
+    QTest::newRow("CR LF and tabs") << "QLabel{color:red;}\r\n\t \r\n" << rule;
+    QTest::newRow("spaces") << "QLabel{color:red;}   " << rule;
+    QTest::newRow("between and after rules")
+        << "QLabel{color:red;}\n\nQLabel:hover{color:blue;}\n"
+        << QStringList { "QLabel{", "    color:red;", "}", "QLabel:hover{", "    color:blue;", "}" };
+}
+
+void tst_CStyleDesk::whiteSpaceAfterLastBraceAddsNoClosingLines()
+{
+    QFETCH(QString, style);
+    QFETCH(QStringList, expected);
+
+    CStyleDesk desk(nullptr, 77, style);
+    QCOMPARE(lines(editor(&desk)->toPlainText()), expected);
+
+    // what the host gets back must still be a style sheet Qt can parse
+    QSignalSpy saved(&desk, &CStyleDesk::styleSheetText);
+    desk.findChild<QToolButton*>("m_saveBtn")->click();
+    QCOMPARE(saved.count(), 1);
+
+    parseWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectParseWarnings);
+    QLabel label("x");
+    label.setStyleSheet(saved.at(0).at(0).toString());
+    label.ensurePolished();
+    qInstallMessageHandler(previous);
+    QVERIFY2(parseWarnings.isEmpty(), qPrintable(parseWarnings.join('\n')));
+    QCOMPARE(label.palette().color(QPalette::WindowText), QColor(Qt::red));
+}
+
+void tst_CStyleDesk::saveEmitsSimplifiedTextAndStaysOpen()
+{
+    CStyleDesk desk(nullptr, 77, QString());
+    desk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desk));
+    QSignalSpy saved(&desk, &CStyleDesk::styleSheetText);
+    QSignalSpy finished(&desk, &QDialog::finished);
+
+    CQssTextEdit* edit = editor(&desk);
+    edit->setPlainText("QLabel{\n    color:red;\n}");
+    auto* save = desk.findChild<QToolButton*>("m_saveBtn");
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCOMPARE(saved.count(), 1);
+    QCOMPARE(saved.at(0).at(0).toString(), QString("QLabel{ color:red; }"));
+
+    edit->setPlainText("\n\tQLabel {\r\n  color : red ;\n}\n\n");
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCOMPARE(saved.count(), 2);
+    QCOMPARE(saved.at(1).at(0).toString(), QString("QLabel { color : red ; }"));
+
+    QVERIFY(desk.isVisible());
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(desk.result(), 0);
+    QCOMPARE(edit->toPlainText(), QString("\n\tQLabel {\n  color : red ;\n}\n\n"));
+}
+
+void tst_CStyleDesk::saveShortcut()
+{
+    CStyleDesk desk(nullptr, 77, "QLabel{color:red;}");
+    desk.show();
+    desk.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&desk));
+    QSignalSpy saved(&desk, &CStyleDesk::styleSheetText);
+    QTest::keyClick(editor(&desk), Qt::Key_S, Qt::ControlModifier);
+    // a button's shortcut clicks it with a short animation
+    QTRY_COMPARE(saved.count(), 1);
+    QCOMPARE(saved.at(0).at(0).toString(), QString("QLabel{ color:red; }"));
+}
+
+void tst_CStyleDesk::shippedWordListFeedsCompleter()
+{
+    CStyleDesk desk(nullptr, 77, QString());
+    QStringList words = completionWords(&desk);
+    QVERIFY2(words.size() > 300, qPrintable(QString::number(words.size())));
+    for (const char* word : { "background-color", "border-radius", "QPushButton", ":hover", "::indicator", "solid" })
+        QVERIFY2(words.contains(word), word);
+    QVERIFY(!words.contains(QString()));
+    QCOMPARE(words.removeDuplicates(), 0);
+
+    auto* completer = desk.findChild<QCompleter*>();
+    QCOMPARE(completer->caseSensitivity(), Qt::CaseSensitive);
+    QCOMPARE(completer->modelSorting(), QCompleter::UnsortedModel);
+    QCOMPARE(completer->completionMode(), QCompleter::PopupCompletion);
+    QVERIFY(completer->wrapAround());
+    QCOMPARE(completer->parent(), &desk);
+    QCOMPARE(completer->model()->parent(), completer);
+    QCOMPARE(editor(&desk)->completer(), completer);
+
+    desk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desk));
+    QTest::keyClicks(editor(&desk), "b");
+    QTRY_VERIFY(completer->popup()->isVisible());
+    QCOMPARE(completer->currentCompletion(), QString("background"));
+}
+
+void tst_CStyleDesk::wordListLines()
+{
+    QFile file(wordListPath());
+    QVERIFY(file.open(QFile::WriteOnly | QFile::Truncate));
+    static const char content[] = "alpha  \r\n\tbeta\r\n\n   \ngam ma\nep\0silon\n\xe8\x83\x8c\xe6\x99\xaf\nlast";
+    file.write(content, sizeof(content) - 1);
+    file.close();
+
+    CStyleDesk desk(nullptr, 77, QString());
+    QCOMPARE(completionWords(&desk),
+             QStringList({ "alpha", "beta", "", "", "gam ma", "ep", QString::fromUtf8("背景"), "last" }));
+}
+
+void tst_CStyleDesk::missingWordListLeavesCompletionEmpty()
+{
+    QVERIFY(QFile::remove(wordListPath()));
+    CStyleDesk desk(nullptr, 77, QString());
+    QCOMPARE(completionWords(&desk), QStringList());
+
+    desk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desk));
+    auto* completer = desk.findChild<QCompleter*>();
+    QTest::keyClicks(editor(&desk), "b");
+    QTest::keyClick(editor(&desk), Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(!completer->popup()->isVisible());
+    QVERIFY(editor(&desk)->toPlainText().contains("    b\n"));
+}
+
+void tst_CStyleDesk::unreadableWordListLeavesCompletionEmpty()
+{
+    // a directory in the file's place
+    QVERIFY(QFile::remove(wordListPath()));
+    QVERIFY(QDir().mkpath(wordListPath()));
+    CStyleDesk desk(nullptr, 77, QString());
+    QCOMPARE(completionWords(&desk), QStringList());
+}
+
+QTEST_MAIN(tst_CStyleDesk)
+#include "tst_cstyledesk.moc"

@@ -1,0 +1,552 @@
+#include "qtgradienteditor.h"
+#include "qtgradientwidget.h"
+
+#include <QtCore/QPointer>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QtTest>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QToolButton>
+
+namespace {
+
+template <typename T>
+T *child(QWidget *editor, const char *name)
+{
+    return editor->findChild<T *>(QLatin1String(name));
+}
+
+QGradientStops someStops()
+{
+    return { { 0.0, QColor(255, 0, 0) }, { 0.3, QColor(0, 255, 0, 128) }, { 1.0, QColor(0, 0, 255) } };
+}
+
+QGradient linear(QPointF start, QPointF end, QGradient::Spread spread)
+{
+    QLinearGradient g(start, end);
+    g.setStops(someStops());
+    g.setSpread(spread);
+    g.setCoordinateMode(QGradient::StretchToDeviceMode);
+    return g;
+}
+
+QGradient radial(QPointF centre, qreal radius, QPointF focal, QGradient::Spread spread)
+{
+    QRadialGradient g(centre, radius, focal);
+    g.setStops(someStops());
+    g.setSpread(spread);
+    g.setCoordinateMode(QGradient::StretchToDeviceMode);
+    return g;
+}
+
+QGradient conical(QPointF centre, qreal angle)
+{
+    QConicalGradient g(centre, angle);
+    g.setStops(someStops());
+    g.setCoordinateMode(QGradient::StretchToDeviceMode);
+    return g;
+}
+
+void typeInto(QAbstractSpinBox *box, const QString &text)
+{
+    QLineEdit *edit = box->findChild<QLineEdit *>();
+    box->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+void moveWithButton(QWidget *widget, const QPoint &pos)
+{
+    QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+QString describe(const QGradient &g)
+{
+    QString text;
+    QDebug(&text) << g.type() << g.spread() << g.coordinateMode() << g.stops();
+    if (g.type() == QGradient::LinearGradient) {
+        const auto &l = static_cast<const QLinearGradient &>(g);
+        QDebug(&text) << l.start() << l.finalStop();
+    } else if (g.type() == QGradient::RadialGradient) {
+        const auto &r = static_cast<const QRadialGradient &>(g);
+        QDebug(&text) << r.center() << r.radius() << r.focalPoint();
+    } else if (g.type() == QGradient::ConicalGradient) {
+        const auto &c = static_cast<const QConicalGradient &>(g);
+        QDebug(&text) << c.center() << c.angle();
+    }
+    return text;
+}
+
+} // namespace
+
+class tst_QtGradientEditor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void newEditorState();
+    void roundTrip_data();
+    void roundTrip();
+    void equalGradientChangesNothing();
+    void noGradientIgnored();
+    void radialCentreOutsideSquareLoadsExactly();
+    void conicalDisablesSpread();
+    void repeatSpreadChecksSecondButton();
+    void typeButtons_data();
+    void typeButtons();
+    void spreadButtons_data();
+    void spreadButtons();
+    void typingStartXMovesHandle();
+    void draggingHandleUpdatesFields();
+    void stopsEditReachesGradient();
+    void detailsSwitchRelayoutsAndParks();
+    void detailsButtonToggles();
+    void destroyingWithDetailsHiddenDestroysThem();
+    void backgroundCheckeredReachesWidgets();
+};
+
+void tst_QtGradientEditor::initTestCase()
+{
+    qRegisterMetaType<QGradient>();
+}
+
+void tst_QtGradientEditor::newEditorState()
+{
+    QtGradientEditor editor;
+    QVERIFY(!editor.detailsVisible());
+    QVERIFY(editor.isDetailsButtonVisible());
+    QVERIFY(editor.isBackgroundCheckered());
+
+    const QGradient g = editor.gradient();
+    QCOMPARE(g.type(), QGradient::LinearGradient);
+    QCOMPARE(g.coordinateMode(), QGradient::StretchToDeviceMode);
+    const QGradientStops blackToWhite{ { 0.0, QColor(Qt::black) }, { 1.0, QColor(Qt::white) } };
+    QCOMPARE(g.stops(), blackToWhite);
+    QCOMPARE(static_cast<const QLinearGradient &>(g).start(), QPointF(0, 0));
+    QCOMPARE(static_cast<const QLinearGradient &>(g).finalStop(), QPointF(1, 1));
+
+    // tool buttons instead of combos, linear rows, nothing checked yet
+    QVERIFY(child<QComboBox>(&editor, "typeComboBox")->isHidden());
+    QVERIFY(child<QComboBox>(&editor, "spreadComboBox")->isHidden());
+    QVERIFY(!child<QToolButton>(&editor, "linearButton")->isHidden());
+    QVERIFY(!child<QToolButton>(&editor, "linearButton")->isChecked());
+    QCOMPARE(child<QComboBox>(&editor, "typeComboBox")->count(), 3);
+    QCOMPARE(child<QComboBox>(&editor, "spreadComboBox")->itemText(1), QStringLiteral("Repeat"));
+
+    // the detail rows are parked outside the editor while hidden
+    QVERIFY(!child<QLabel>(&editor, "label1"));
+    editor.setDetailsVisible(true);
+    QCOMPARE(child<QLabel>(&editor, "label1")->text(), QStringLiteral("Start X"));
+    QCOMPARE(child<QLabel>(&editor, "label4")->text(), QStringLiteral("Final Y"));
+    QVERIFY(child<QLabel>(&editor, "label5")->isHidden());
+    QCOMPARE(child<QDoubleSpinBox>(&editor, "spinBox3")->value(), 1.0);
+
+    auto *zoom = child<QSpinBox>(&editor, "zoomSpinBox");
+    QCOMPARE(zoom->value(), 100);
+    QCOMPARE(zoom->suffix(), QStringLiteral("%"));
+    QCOMPARE(zoom->singleStep(), 100);
+    QCOMPARE(zoom->maximum(), 10000);
+    QVERIFY(!child<QToolButton>(&editor, "zoomInButton")->icon().isNull());
+    QVERIFY(!child<QToolButton>(&editor, "linearButton")->icon().isNull());
+    QVERIFY(!child<QToolButton>(&editor, "reflectButton")->icon().isNull());
+}
+
+void tst_QtGradientEditor::roundTrip_data()
+{
+    QTest::addColumn<QGradient>("gradient");
+
+    const QGradient::Spread spreads[] = { QGradient::PadSpread, QGradient::RepeatSpread,
+                                          QGradient::ReflectSpread };
+    const char *names[] = { "pad", "repeat", "reflect" };
+    for (int i = 0; i < 3; ++i) {
+        QTest::addRow("linear %s", names[i])
+            << linear(QPointF(0.123456, 0.9), QPointF(0.87654321, 0.05), spreads[i]);
+        QTest::addRow("radial %s", names[i])
+            << radial(QPointF(0.4, 0.6), 0.3333333, QPointF(0.45, 0.55), spreads[i]);
+    }
+    QTest::newRow("radial radius above 1") << radial(QPointF(0.5, 0.5), 1.75, QPointF(0.5, 0.5),
+                                                     QGradient::PadSpread);
+    QTest::newRow("conical") << conical(QPointF(0.3, 0.7), 123.456);
+    QTest::newRow("conical angle 0") << conical(QPointF(0.5, 0.5), 0);
+    QLinearGradient noStops(0.2, 0.2, 0.8, 0.8);
+    noStops.setCoordinateMode(QGradient::StretchToDeviceMode);
+    QTest::newRow("linear without stops of its own") << QGradient(noStops);
+}
+
+void tst_QtGradientEditor::roundTrip()
+{
+    QFETCH(QGradient, gradient);
+
+    QtGradientEditor editor;
+    editor.setGradient(gradient);
+    QVERIFY2(editor.gradient() == gradient,
+             qPrintable(describe(editor.gradient()) + " != " + describe(gradient)));
+
+    // the controls show it too
+    auto *widget = child<QtGradientWidget>(&editor, "gradientWidget");
+    QCOMPARE(widget->gradientType(), gradient.type());
+    QCOMPARE(widget->gradientStops(), gradient.stops());
+    const int typeIndex = gradient.type() == QGradient::LinearGradient ? 0
+        : gradient.type() == QGradient::RadialGradient ? 1 : 2;
+    QCOMPARE(child<QComboBox>(&editor, "typeComboBox")->currentIndex(), typeIndex);
+
+    // a second editor loading the result gives the same again
+    QtGradientEditor other;
+    other.setGradient(editor.gradient());
+    QVERIFY(other.gradient() == gradient);
+}
+
+void tst_QtGradientEditor::equalGradientChangesNothing()
+{
+    QtGradientEditor editor;
+    const QGradient g = linear(QPointF(0.1, 0.1), QPointF(0.9, 0.4), QGradient::PadSpread);
+    editor.setGradient(g);
+    auto *linearButton = child<QToolButton>(&editor, "linearButton");
+    auto *radialButton = child<QToolButton>(&editor, "radialButton");
+    QVERIFY(linearButton->isChecked());
+
+    radialButton->setChecked(true); // a stray state the load must not touch
+    QSignalSpy spy(&editor, &QtGradientEditor::gradientChanged);
+    editor.setGradient(g);
+    QVERIFY(radialButton->isChecked());
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(editor.gradient() == g);
+}
+
+void tst_QtGradientEditor::noGradientIgnored()
+{
+    QtGradientEditor editor;
+    editor.setDetailsVisible(true);
+    const QGradient g = radial(QPointF(0.5, 0.5), 0.4, QPointF(0.5, 0.5), QGradient::ReflectSpread);
+    editor.setGradient(g);
+    QSignalSpy spy(&editor, &QtGradientEditor::gradientChanged);
+
+    editor.setGradient(QGradient());
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(editor.gradient() == g);
+    QVERIFY(child<QToolButton>(&editor, "radialButton")->isChecked());
+    QCOMPARE(child<QLabel>(&editor, "label5")->text(), QStringLiteral("Radius"));
+}
+
+void tst_QtGradientEditor::radialCentreOutsideSquareLoadsExactly()
+{
+    QtGradientEditor editor;
+    editor.setDetailsVisible(true);
+    const QGradient g = radial(QPointF(1.5, -0.2), 0.5, QPointF(1.5, -0.2), QGradient::PadSpread);
+    editor.setGradient(g);
+
+    const auto result = editor.gradient();
+    QCOMPARE(result.type(), QGradient::RadialGradient);
+    QCOMPARE(static_cast<const QRadialGradient &>(result).center(), QPointF(1.5, -0.2));
+    QCOMPARE(child<QtGradientWidget>(&editor, "gradientWidget")->centralRadial(), QPointF(1.5, -0.2));
+    QCOMPARE(child<QDoubleSpinBox>(&editor, "spinBox1")->value(), 1.0);
+    QCOMPARE(child<QDoubleSpinBox>(&editor, "spinBox1")->text(), QStringLiteral("1.000"));
+    QCOMPARE(child<QDoubleSpinBox>(&editor, "spinBox2")->value(), 0.0);
+    QVERIFY(result == g);
+}
+
+void tst_QtGradientEditor::conicalDisablesSpread()
+{
+    QtGradientEditor editor;
+    editor.setDetailsVisible(true);
+    editor.setGradient(conical(QPointF(0.5, 0.5), 30));
+
+    const char *spreadControls[] = { "spreadComboBox", "padButton", "repeatButton", "reflectButton" };
+    for (const char *name : spreadControls)
+        QVERIFY2(!child<QWidget>(&editor, name)->isEnabled(), name);
+    QVERIFY(child<QLabel>(&editor, "label4")->isHidden());
+    QVERIFY(child<QDoubleSpinBox>(&editor, "spinBox4")->isHidden());
+    QVERIFY(child<QLabel>(&editor, "label5")->isHidden());
+    QCOMPARE(child<QLabel>(&editor, "label3")->text(), QStringLiteral("Angle"));
+    auto *angle = child<QDoubleSpinBox>(&editor, "spinBox3");
+    QCOMPARE(angle->maximum(), 360.0);
+    QCOMPARE(angle->decimals(), 1);
+    QCOMPARE(angle->singleStep(), 1.0);
+    QCOMPARE(angle->value(), 30.0);
+
+    QTest::mouseClick(child<QToolButton>(&editor, "linearButton"), Qt::LeftButton);
+    for (const char *name : spreadControls)
+        QVERIFY2(child<QWidget>(&editor, name)->isEnabled(), name);
+    QVERIFY(!child<QLabel>(&editor, "label4")->isHidden());
+    QVERIFY(!child<QDoubleSpinBox>(&editor, "spinBox4")->isHidden());
+    QVERIFY(child<QLabel>(&editor, "label5")->isHidden());
+    QCOMPARE(child<QDoubleSpinBox>(&editor, "spinBox3")->decimals(), 3);
+    QCOMPARE(editor.gradient().type(), QGradient::LinearGradient);
+}
+
+void tst_QtGradientEditor::repeatSpreadChecksSecondButton()
+{
+    QtGradientEditor editor;
+    editor.setGradient(linear(QPointF(0, 0), QPointF(0.5, 0), QGradient::RepeatSpread));
+    QVERIFY(child<QToolButton>(&editor, "repeatButton")->isChecked());
+    QVERIFY(!child<QToolButton>(&editor, "reflectButton")->isChecked());
+    QCOMPARE(child<QComboBox>(&editor, "spreadComboBox")->currentIndex(), 1);
+    QCOMPARE(child<QtGradientWidget>(&editor, "gradientWidget")->gradientSpread(), QGradient::RepeatSpread);
+    QCOMPARE(editor.gradient().spread(), QGradient::RepeatSpread);
+}
+
+void tst_QtGradientEditor::typeButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<bool>("row4");
+    QTest::addColumn<bool>("row5");
+
+    QTest::newRow("radial") << "radialButton" << int(QGradient::RadialGradient)
+                            << QStringList{ "Central X", "Central Y", "Focal X", "Focal Y", "Radius" }
+                            << true << true;
+    QTest::newRow("conical") << "conicalButton" << int(QGradient::ConicalGradient)
+                             << QStringList{ "Central X", "Central Y", "Angle" } << false << false;
+    QTest::newRow("linear again") << "linearButton" << int(QGradient::LinearGradient)
+                                  << QStringList{ "Start X", "Start Y", "Final X", "Final Y" }
+                                  << true << false;
+}
+
+void tst_QtGradientEditor::typeButtons()
+{
+    QFETCH(QString, button);
+    QFETCH(int, type);
+    QFETCH(QStringList, labels);
+    QFETCH(bool, row4);
+    QFETCH(bool, row5);
+
+    QtGradientEditor editor;
+    editor.setDetailsVisible(true);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    if (button == "linearButton")
+        QTest::mouseClick(child<QToolButton>(&editor, "conicalButton"), Qt::LeftButton);
+
+    QSignalSpy spy(&editor, &QtGradientEditor::gradientChanged);
+    QTest::mouseClick(child<QToolButton>(&editor, qPrintable(button)), Qt::LeftButton);
+
+    QCOMPARE(int(editor.gradient().type()), type);
+    QVERIFY(!spy.isEmpty());
+    QCOMPARE(int(spy.last().first().value<QGradient>().type()), type);
+    QVERIFY(child<QToolButton>(&editor, qPrintable(button))->isChecked());
+    QCOMPARE(child<QComboBox>(&editor, "typeComboBox")->currentIndex(),
+             type == QGradient::LinearGradient ? 0 : type == QGradient::RadialGradient ? 1 : 2);
+    for (int i = 0; i < labels.size(); ++i)
+        QCOMPARE(child<QLabel>(&editor, qPrintable(QStringLiteral("label%1").arg(i + 1)))->text(), labels[i]);
+    QCOMPARE(child<QDoubleSpinBox>(&editor, "spinBox4")->isVisible(), row4);
+    QCOMPARE(child<QLabel>(&editor, "label5")->isVisible(), row5);
+    QCOMPARE(child<QDoubleSpinBox>(&editor, "spinBox5")->isVisible(), row5);
+    if (row5)
+        QCOMPARE(child<QDoubleSpinBox>(&editor, "spinBox5")->maximum(), 2.0);
+
+    // the fields were filled from the widget's geometry of the new type
+    auto *widget = child<QtGradientWidget>(&editor, "gradientWidget");
+    if (type == QGradient::RadialGradient)
+        QCOMPARE(child<QDoubleSpinBox>(&editor, "spinBox5")->value(), widget->radiusRadial());
+    if (type == QGradient::LinearGradient)
+        QCOMPARE(child<QDoubleSpinBox>(&editor, "spinBox3")->value(), widget->endLinear().x());
+}
+
+void tst_QtGradientEditor::spreadButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("spread");
+    QTest::addColumn<int>("index");
+    QTest::newRow("repeat") << "repeatButton" << int(QGradient::RepeatSpread) << 1;
+    QTest::newRow("reflect") << "reflectButton" << int(QGradient::ReflectSpread) << 2;
+    QTest::newRow("pad") << "padButton" << int(QGradient::PadSpread) << 0;
+}
+
+void tst_QtGradientEditor::spreadButtons()
+{
+    QFETCH(QString, button);
+    QFETCH(int, spread);
+    QFETCH(int, index);
+
+    QtGradientEditor editor;
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.setGradient(linear(QPointF(0, 0), QPointF(1, 0),
+                              spread == QGradient::PadSpread ? QGradient::ReflectSpread
+                                                              : QGradient::PadSpread));
+    QSignalSpy spy(&editor, &QtGradientEditor::gradientChanged);
+    QTest::mouseClick(child<QToolButton>(&editor, qPrintable(button)), Qt::LeftButton);
+
+    QCOMPARE(int(editor.gradient().spread()), spread);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(child<QComboBox>(&editor, "spreadComboBox")->currentIndex(), index);
+}
+
+void tst_QtGradientEditor::typingStartXMovesHandle()
+{
+    QtGradientEditor editor;
+    editor.setDetailsVisible(true);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.setGradient(linear(QPointF(0.1, 0.2), QPointF(0.9, 0.8), QGradient::PadSpread));
+
+    QSignalSpy spy(&editor, &QtGradientEditor::gradientChanged);
+    typeInto(child<QDoubleSpinBox>(&editor, "spinBox1"), QStringLiteral("0.3"));
+
+    QCOMPARE(child<QtGradientWidget>(&editor, "gradientWidget")->startLinear(), QPointF(0.3, 0.2));
+    QCOMPARE(spy.count(), 1);
+    const QGradient result = editor.gradient();
+    const auto &g = static_cast<const QLinearGradient &>(result);
+    QCOMPARE(g.start(), QPointF(0.3, 0.2));
+    QCOMPARE(g.finalStop(), QPointF(0.9, 0.8));
+}
+
+void tst_QtGradientEditor::draggingHandleUpdatesFields()
+{
+    QtGradientEditor editor;
+    editor.setDetailsVisible(true);
+    editor.resize(600, 600);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.setGradient(linear(QPointF(0.25, 0.25), QPointF(0.75, 0.75), QGradient::PadSpread));
+
+    auto *widget = child<QtGradientWidget>(&editor, "gradientWidget");
+    const QSize size = widget->size();
+    const QPoint handle(qRound(0.25 * size.width()), qRound(0.25 * size.height()));
+    QSignalSpy spy(&editor, &QtGradientEditor::gradientChanged);
+
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, handle);
+    const QPoint middle(qRound(0.4 * size.width()), qRound(0.3 * size.height()));
+    moveWithButton(widget, middle);
+    auto *x = child<QDoubleSpinBox>(&editor, "spinBox1");
+    auto *y = child<QDoubleSpinBox>(&editor, "spinBox2");
+    QVERIFY2(qAbs(x->value() - 0.4) < 0.01, qPrintable(x->text()));
+    QVERIFY2(qAbs(y->value() - 0.3) < 0.01, qPrintable(y->text()));
+    const QPoint end(qRound(0.5 * size.width()), qRound(0.6 * size.height()));
+    moveWithButton(widget, end);
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, end);
+
+    QVERIFY2(qAbs(x->value() - 0.5) < 0.01, qPrintable(x->text()));
+    QVERIFY2(qAbs(y->value() - 0.6) < 0.01, qPrintable(y->text()));
+    QVERIFY(spy.count() >= 2);
+    const QGradient result = editor.gradient();
+    const auto &g = static_cast<const QLinearGradient &>(result);
+    QCOMPARE(g.start(), widget->startLinear());
+    QCOMPARE(g.start().x(), x->value());
+    QCOMPARE(g.start().y(), y->value());
+    QCOMPARE(g.finalStop(), QPointF(0.75, 0.75));
+}
+
+void tst_QtGradientEditor::stopsEditReachesGradient()
+{
+    QtGradientEditor editor;
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.setGradient(linear(QPointF(0, 0), QPointF(1, 0), QGradient::PadSpread));
+
+    QSignalSpy spy(&editor, &QtGradientEditor::gradientChanged);
+    editor.setDetailsVisible(true);
+    typeInto(child<QSpinBox>(&editor, "alphaSpinBox"), QStringLiteral("10"));
+    QVERIFY(!spy.isEmpty());
+    QCOMPARE(editor.gradient().stops().first().second.alpha(), 10);
+    QCOMPARE(spy.last().first().value<QGradient>().stops().first().second.alpha(), 10);
+    QCOMPARE(child<QtGradientWidget>(&editor, "gradientWidget")->gradientStops().first().second.alpha(), 10);
+}
+
+void tst_QtGradientEditor::detailsSwitchRelayoutsAndParks()
+{
+    QtGradientEditor editor;
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.setDetailsVisible(true);
+    auto *label1 = child<QLabel>(&editor, "label1");
+    auto *zoom = child<QSpinBox>(&editor, "zoomSpinBox");
+    QVERIFY(label1 && zoom);
+    editor.setDetailsVisible(false);
+    QVERIFY(label1->parentWidget() != &editor);
+    QVERIFY(label1->parentWidget());
+    QVERIFY(!label1->parentWidget()->parentWidget());
+    QVERIFY(!label1->isVisible());
+
+    QSignalSpy spy(&editor, &QtGradientEditor::aboutToShowDetails);
+    editor.setDetailsVisible(true);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.last().at(0).toBool(), true);
+    QVERIFY(spy.last().at(1).toInt() > 0);
+    QCOMPARE(label1->parentWidget(), &editor);
+    QTRY_VERIFY(label1->isVisible());
+    QVERIFY(zoom->isVisible());
+    QVERIFY(editor.detailsVisible());
+    QVERIFY(child<QToolButton>(&editor, "detailsButton")->isChecked());
+
+    // the stops line sits beside the fields, level with the zoom row
+    auto *stops = child<QWidget>(&editor, "gradientStopsWidget");
+    QTRY_VERIFY(stops->geometry().right() < label1->geometry().left());
+
+    editor.setDetailsVisible(true); // unchanged: nothing
+    QCOMPARE(spy.count(), 1);
+
+    editor.setDetailsVisible(false);
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.last().at(0).toBool(), false);
+    QVERIFY(spy.last().at(1).toInt() > 0);
+    QVERIFY(label1->parentWidget() != &editor);
+    QVERIFY(!label1->parentWidget()->parentWidget());
+    QVERIFY(!label1->isVisible());
+    QVERIFY(!zoom->isVisible());
+    QVERIFY(!child<QToolButton>(&editor, "detailsButton")->isChecked());
+}
+
+void tst_QtGradientEditor::detailsButtonToggles()
+{
+    QtGradientEditor editor;
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    auto *button = child<QToolButton>(&editor, "detailsButton");
+    QSignalSpy spy(&editor, &QtGradientEditor::aboutToShowDetails);
+
+    QVERIFY(!child<QLabel>(&editor, "positionLabel"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(editor.detailsVisible());
+    QCOMPARE(spy.count(), 1);
+    QVERIFY(child<QLabel>(&editor, "positionLabel"));
+    QTRY_VERIFY(child<QLabel>(&editor, "positionLabel")->isVisible());
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(!editor.detailsVisible());
+    QCOMPARE(spy.count(), 2);
+
+    editor.setDetailsButtonVisible(false);
+    QVERIFY(button->isHidden());
+    QVERIFY(!editor.isDetailsButtonVisible());
+}
+
+void tst_QtGradientEditor::destroyingWithDetailsHiddenDestroysThem()
+{
+    auto *editor = new QtGradientEditor;
+    editor->setDetailsVisible(true);
+    QPointer<QLabel> label = child<QLabel>(editor, "label1");
+    QPointer<QSpinBox> alpha = child<QSpinBox>(editor, "alphaSpinBox");
+    QVERIFY(label && alpha);
+    editor->setDetailsVisible(false);
+    QPointer<QWidget> parking = label->parentWidget();
+    QVERIFY(parking && parking != editor);
+    delete editor;
+    QVERIFY(label.isNull());
+    QVERIFY(alpha.isNull());
+    QVERIFY(parking.isNull());
+}
+
+void tst_QtGradientEditor::backgroundCheckeredReachesWidgets()
+{
+    QtGradientEditor editor;
+    auto *widget = child<QtGradientWidget>(&editor, "gradientWidget");
+    QVERIFY(widget->isBackgroundCheckered());
+    editor.setBackgroundCheckered(false);
+    QVERIFY(!editor.isBackgroundCheckered());
+    QVERIFY(!widget->isBackgroundCheckered());
+    QVERIFY(!child<QWidget>(&editor, "alphaColorLine")->property("backgroundCheckered").toBool());
+    QVERIFY(!child<QWidget>(&editor, "colorButton")->property("backgroundCheckered").toBool());
+}
+
+QTEST_MAIN(tst_QtGradientEditor)
+#include "tst_qtgradienteditor.moc"
