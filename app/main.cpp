@@ -12,6 +12,19 @@
 
 #include <cstdio>
 
+static QtMessageHandler defaultHandler = nullptr;
+
+// the offscreen platform reports every window feature it lacks
+static void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (defaultHandler)
+        defaultHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
 static bool haveDisplay()
 {
     return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
@@ -58,6 +71,7 @@ int main(int argc, char* argv[])
         if (shot.isEmpty())
             return fail(QStringLiteral("no display available (use --screenshot PNG to render offscreen)"), 1);
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        defaultHandler = qInstallMessageHandler(quietOffscreen);
     }
 
     QApplication app(argc, argv);
