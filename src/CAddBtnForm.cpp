@@ -2,6 +2,8 @@
 #include "ui_CAddBtnForm.h"
 
 #include "qtgradientmanager.h"
+#include "qtgradientutils.h"
+#include "qtgradientviewdialogn.h"
 
 #include <QAction>
 #include <QColorDialog>
@@ -287,7 +289,9 @@ void CAddBtnForm::slot_addBorder(const QString &text)
 
 void CAddBtnForm::slot_addGradient(const QString &property)
 {
-    Q_UNUSED(property)
+    QString text = property;
+    if (getGradColor(text))
+        insertQssEdit(text);
 }
 
 void CAddBtnForm::slot_addColor(const QString &property)
@@ -425,6 +429,16 @@ bool CAddBtnForm::getFont(QString &text)
     } else if (font.strikeOut()) {
         text += QLatin1String("\n    text-decoration:line-through;");
     }
+    return true;
+}
+
+bool CAddBtnForm::getGradColor(QString &text)
+{
+    bool ok = false;
+    const QGradient gradient = QtGradientViewDialogN::getGradient(&ok, m_manager, this, tr("选择渐变"));
+    if (!ok)
+        return false;
+    text.append(QStringLiteral(":%1;").arg(QtGradientUtils::styleSheetCode(gradient)));
     return true;
 }
 

@@ -64,6 +64,7 @@ private:
     bool getFilePath(QString &text);
     bool getColor(QString &text);
     bool getFont(QString &text);
+    bool getGradColor(QString &text);
     void insertState(QString &name);
     QString getHeadWithSub(const QString &head);
 
