@@ -551,6 +551,9 @@ void CAddBtnForm::setGradient(int type, QGradient &gradient)
     for (int n = 1; stopGroups.contains(QString::number(n)); ++n) {
         const QString number = QString::number(n);
         const qreal position = m_gradSet->value(number + QLatin1String("/stopReal")).toReal();
+        // QGradient keeps a "nan" position, which no widget can place
+        if (qIsNaN(position))
+            continue;
         const QRgb rgba = m_gradSet->value(number + QLatin1String("/stopColor")).toUInt();
         stops.append(QGradientStop(position, QColor::fromRgba(rgba)));
     }

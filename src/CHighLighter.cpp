@@ -52,6 +52,48 @@ void forEachMatch(QRegExp &expression, const QString &text, Paint &&paint)
     }
 }
 
+// The same expression with its groups made non-capturing: QRegExp keeps
+// capture positions at every step, which the search here never reads.
+QString withoutCaptures(const QString &pattern)
+{
+    QString out;
+    out.reserve(pattern.size() + 8);
+    bool inClass = false;
+    for (int i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        if (c == QLatin1Char('\\') && i + 1 < pattern.size()) {
+            const QChar e = pattern.at(i + 1);
+            // back references need their groups
+            if (!inClass && e.isDigit() && e != QLatin1Char('0'))
+                return pattern;
+            out += c;
+            out += e;
+            ++i;
+            continue;
+        }
+        if (inClass) {
+            if (c == QLatin1Char(']'))
+                inClass = false;
+            out += c;
+            continue;
+        }
+        if (c == QLatin1Char('[')) {
+            inClass = true;
+            out += c;
+            // a leading "]" or "^]" belongs to the class
+            if (i + 1 < pattern.size() && pattern.at(i + 1) == QLatin1Char('^'))
+                out += pattern.at(++i);
+            if (i + 1 < pattern.size() && pattern.at(i + 1) == QLatin1Char(']'))
+                out += pattern.at(++i);
+            continue;
+        }
+        out += c;
+        if (c == QLatin1Char('(') && (i + 1 >= pattern.size() || pattern.at(i + 1) != QLatin1Char('?')))
+            out += QLatin1String("?:");
+    }
+    return out;
+}
+
 } // namespace
 
 CHighlighter::CHighlighter(QTextDocument *parent)
@@ -183,47 +225,63 @@ void CHighlighter::prepareMatching()
         m_ruleFormat[size_t(r)] = formatIndex(highlightingRules.at(r).format);
     m_ruleFormat[size_t(rules)] = formatIndex(multiLineCommentFormat);
 
-    // Rules sharing one literal find the same matches, so the last one decides.
-    QHash<QString, int> lastRuleOfLiteral;
-    QStringList literals;
+    // Rules with one set of strings find the same matches, so the last one decides.
+    QHash<QString, int> groupOfSet;
+    QVector<QStringList> groupSets;
     QHash<QString, int> probeOf;
     QStringList probes;
+    auto probeIndex = [&](const QString &probe) {
+        auto it = probeOf.find(probe);
+        if (it == probeOf.end()) {
+            it = probeOf.insert(probe, probes.size());
+            probes << probe;
+        }
+        return it.value();
+    };
     for (int r = 0; r < rules; ++r) {
         const QRegExp &pattern = highlightingRules.at(r).pattern;
-        QString literal;
-        if (pattern.patternSyntax() == QRegExp::RegExp && pattern.caseSensitivity() == Qt::CaseSensitive
-            && CLiteralMatcher::literalOf(pattern.pattern(), &literal)) {
-            if (!lastRuleOfLiteral.contains(literal))
-                literals << literal;
-            lastRuleOfLiteral[literal] = r;
+        const bool plain = pattern.patternSyntax() == QRegExp::RegExp && pattern.caseSensitivity() == Qt::CaseSensitive;
+        QStringList set;
+        if (plain && CLiteralMatcher::literalsOf(pattern.pattern(), &set)) {
+            set.sort();
+            const QString key = QString::number(set.first().size()) + QLatin1Char(':') + set.join(QString());
+            auto it = groupOfSet.find(key);
+            if (it == groupOfSet.end()) {
+                groupOfSet.insert(key, groupSets.size());
+                groupSets << set;
+                m_groupRule.push_back(r);
+            } else {
+                m_groupRule[size_t(it.value())] = r;
+            }
             continue;
         }
-        Expression expression{pattern, r, -1};
-        const QString probe = pattern.caseSensitivity() == Qt::CaseSensitive
-                ? CLiteralMatcher::requiredLiteral(pattern.pattern()) : QString();
-        if (!probe.isEmpty()) {
-            auto it = probeOf.find(probe);
-            if (it == probeOf.end()) {
-                it = probeOf.insert(probe, probes.size());
-                probes << probe;
-            }
-            expression.probe = it.value();
-        }
+        Expression expression{pattern, r, -1, false};
+        expression.pattern.setPattern(withoutCaptures(pattern.pattern()));
+        const QString probe = plain ? CLiteralMatcher::requiredLiteral(pattern.pattern(), &expression.probeAtStart)
+                                    : QString();
+        if (!probe.isEmpty())
+            expression.probe = probeIndex(probe);
         m_expressions.push_back(expression);
     }
+    // where "/\*" and "\*/" occur
+    m_commentStartProbe = probeIndex(QStringLiteral("/*"));
+    m_commentEndProbe = probeIndex(QStringLiteral("*/"));
 
-    m_literalCount = literals.size();
-    for (const QString &literal : qAsConst(literals)) {
-        m_matcher.addPattern(literal);
-        m_literalRule.push_back(lastRuleOfLiteral.value(literal));
+    for (int g = 0; g < groupSets.size(); ++g) {
+        for (const QString &member : groupSets.at(g)) {
+            m_matcher.addPattern(member);
+            m_memberGroup.push_back(g);
+        }
     }
+    m_memberCount = int(m_memberGroup.size());
     for (const QString &probe : qAsConst(probes))
         m_matcher.addPattern(probe);
     m_matcher.build();
 
-    m_literalLine.assign(size_t(m_literalCount), 0);
-    m_literalEnd.assign(size_t(m_literalCount), 0);
+    m_groupLine.assign(m_groupRule.size(), 0);
+    m_groupEnd.assign(m_groupRule.size(), 0);
     m_probeLine.assign(size_t(probes.size()), 0);
+    m_probeStarts.resize(size_t(probes.size()));
 }
 
 void CHighlighter::setReferenceMode(bool on)
@@ -272,7 +330,23 @@ void CHighlighter::highlightReference(const QString &text)
 
 void CHighlighter::highlightFast(const QString &text)
 {
+    // A line's colours depend only on its text and on whether it begins
+    // inside a comment; style sheets repeat many lines word for word.
+    const bool inComment = previousBlockState() == 1;
     const int n = text.size();
+    const bool cacheable = n <= MaxCachedLineLength;
+    QHash<QString, CachedLine> &cache = m_lineCache[inComment ? 1 : 0];
+    if (cacheable) {
+        const auto hit = cache.constFind(text);
+        if (hit != cache.constEnd()) {
+            const std::vector<int> &runs = hit->runs;
+            for (size_t r = 0; r + 2 < runs.size(); r += 3)
+                setFormat(runs[r], runs[r + 1], m_formats.at(runs[r + 2]));
+            setCurrentBlockState(hit->state);
+            return;
+        }
+    }
+
     m_owner.assign(size_t(n), -1);
     int *owner = m_owner.data();
     auto paint = [owner](int from, int to, int rule) {
@@ -284,58 +358,101 @@ void CHighlighter::highlightFast(const QString &text)
 
     if (++m_line == 0) {
         // the line counter wrapped: forget every stamp
-        std::fill(m_literalLine.begin(), m_literalLine.end(), 0u);
+        std::fill(m_groupLine.begin(), m_groupLine.end(), 0u);
         std::fill(m_probeLine.begin(), m_probeLine.end(), 0u);
         m_line = 1;
     }
     const unsigned line = m_line;
 
-    // Each literal rule takes its occurrences left to right, each one
-    // starting at or after the end of the one taken before.
+    // Each group takes its occurrences left to right, each one starting at
+    // or after the end of the one taken before. Its strings have one length,
+    // so they arrive ordered by start, at most one per end position.
     m_matcher.scan(text.constData(), n, [&](int id, int start) {
-        if (id >= m_literalCount) {
-            m_probeLine[size_t(id - m_literalCount)] = line;
+        if (id >= m_memberCount) {
+            const size_t probe = size_t(id - m_memberCount);
+            if (m_probeLine[probe] != line) {
+                m_probeLine[probe] = line;
+                m_probeStarts[probe].clear();
+            }
+            m_probeStarts[probe].push_back(start);
             return;
         }
-        if (m_literalLine[size_t(id)] != line) {
-            m_literalLine[size_t(id)] = line;
-            m_literalEnd[size_t(id)] = 0;
+        const size_t group = size_t(m_memberGroup[size_t(id)]);
+        if (m_groupLine[group] != line) {
+            m_groupLine[group] = line;
+            m_groupEnd[group] = 0;
         }
-        if (start < m_literalEnd[size_t(id)])
+        if (start < m_groupEnd[group])
             return;
         const int end = start + m_matcher.patternLength(id);
-        m_literalEnd[size_t(id)] = end;
-        paint(start, end, m_literalRule[size_t(id)]);
+        m_groupEnd[group] = end;
+        paint(start, end, m_groupRule[group]);
     });
 
     for (Expression &expression : m_expressions) {
-        if (expression.probe >= 0 && m_probeLine[size_t(expression.probe)] != line)
-            continue;
-        forEachMatch(expression.pattern, text, [&](int index, int length) {
+        auto paintMatch = [&](int index, int length) {
             paint(index, index + length, expression.rule);
-        });
+        };
+        if (expression.probe < 0) {
+            forEachMatch(expression.pattern, text, paintMatch);
+            continue;
+        }
+        if (m_probeLine[size_t(expression.probe)] != line)
+            continue;
+        if (!expression.probeAtStart) {
+            forEachMatch(expression.pattern, text, paintMatch);
+            continue;
+        }
+        // No match starts before the next occurrence of its leading string,
+        // so the search may begin there; the matches are the same.
+        const std::vector<int> &starts = m_probeStarts[size_t(expression.probe)];
+        size_t next = 0;
+        int from = 0;
+        for (;;) {
+            while (next < starts.size() && starts[next] < from)
+                ++next;
+            if (next == starts.size())
+                break;
+            const int index = expression.pattern.indexIn(text, starts[next]);
+            if (index < 0)
+                break;
+            const int length = expression.pattern.matchedLength();
+            paintMatch(index, length);
+            from = length > 0 ? index + length : index + 1;
+        }
     }
 
-    // "/\*" and "\*/" are plain text
+    // the first start of a probe at or after a position, or -1
+    auto nextProbe = [&](int probe, int from) {
+        if (m_probeLine[size_t(probe)] != line)
+            return -1;
+        const std::vector<int> &starts = m_probeStarts[size_t(probe)];
+        const auto it = std::lower_bound(starts.begin(), starts.end(), from);
+        return it == starts.end() ? -1 : *it;
+    };
     const int commentRule = highlightingRules.size();
-    setCurrentBlockState(0);
+    int state = 0;
     int startIndex = 0;
-    if (previousBlockState() != 1)
-        startIndex = text.indexOf(QLatin1String("/*"));
+    if (!inComment)
+        startIndex = nextProbe(m_commentStartProbe, 0);
     while (startIndex >= 0) {
-        const int endIndex = text.indexOf(QLatin1String("*/"), startIndex);
+        const int endIndex = nextProbe(m_commentEndProbe, startIndex);
         int commentLength;
         if (endIndex == -1) {
-            setCurrentBlockState(1);
+            state = 1;
             commentLength = n - startIndex;
         } else {
             commentLength = endIndex - startIndex + 2;
         }
         paint(startIndex, startIndex + commentLength, commentRule);
-        startIndex = text.indexOf(QLatin1String("/*"), startIndex + commentLength);
+        startIndex = nextProbe(m_commentStartProbe, startIndex + commentLength);
     }
 
+    setCurrentBlockState(state);
+
     // one setFormat per run of equal formats
+    CachedLine entry;
+    entry.state = state;
     int i = 0;
     while (i < n) {
         if (owner[i] < 0) {
@@ -347,6 +464,13 @@ void CHighlighter::highlightFast(const QString &text)
         while (j < n && owner[j] >= 0 && m_ruleFormat[size_t(owner[j])] == format)
             ++j;
         setFormat(i, j - i, m_formats.at(format));
+        if (cacheable)
+            entry.runs.insert(entry.runs.end(), {i, j - i, format});
         i = j;
+    }
+    if (cacheable) {
+        if (cache.size() >= MaxCachedLines)
+            cache.clear();
+        cache.insert(text, std::move(entry));
     }
 }

@@ -3,6 +3,7 @@
 
 #include "CLiteralMatcher.h"
 
+#include <QHash>
 #include <QRegExp>
 #include <QStringList>
 #include <QSyntaxHighlighter>
@@ -79,23 +80,38 @@ private:
     {
         QRegExp pattern;
         int rule;
-        int probe; // literal every match contains, index into the probes; -1 = none known
+        int probe;        // index of a string every match contains; -1 = none known
+        bool probeAtStart; // every match begins with that string
     };
 
     bool m_referenceMode = false;
-    CLiteralMatcher m_matcher;          // literal rules first, then the probes
-    int m_literalCount = 0;
-    std::vector<int> m_literalRule;     // literal -> the last rule with that text
+    // Rules whose pattern is a small set of fixed strings ("top", "[0-9]")
+    // form groups; the matcher holds every group's strings, then the probes.
+    CLiteralMatcher m_matcher;
+    int m_memberCount = 0;
+    std::vector<int> m_memberGroup;     // matcher string -> its group
+    std::vector<int> m_groupRule;       // group -> the last rule with that set
     std::vector<Expression> m_expressions;
+    int m_commentStartProbe = -1;
+    int m_commentEndProbe = -1;
     QVector<QTextCharFormat> m_formats; // distinct formats
     std::vector<int> m_ruleFormat;      // rule -> index into m_formats; one more for multi-line comments
 
     // per-line scratch
     unsigned m_line = 0;
-    std::vector<unsigned> m_literalLine;
-    std::vector<int> m_literalEnd;
+    std::vector<unsigned> m_groupLine;
+    std::vector<int> m_groupEnd;
     std::vector<unsigned> m_probeLine;
+    std::vector<std::vector<int>> m_probeStarts;
     std::vector<int> m_owner;           // character -> last rule painting it, -1 = none
+
+    struct CachedLine
+    {
+        std::vector<int> runs; // start, length, index into m_formats; ...
+        int state = 0;
+    };
+    enum { MaxCachedLineLength = 400, MaxCachedLines = 4096 };
+    QHash<QString, CachedLine> m_lineCache[2]; // by text; [1]: the line begins inside a comment
 };
 
 #endif // CHIGHLIGHTER_H

@@ -176,38 +176,93 @@ void CLiteralMatcher::build()
     m_idBegin[nodes] = int(m_ids.size());
 }
 
-bool CLiteralMatcher::literalOf(const QString &pattern, QString *literal)
+bool CLiteralMatcher::literalsOf(const QString &pattern, QStringList *literals, int limit)
 {
-    QString text;
-    text.reserve(pattern.size());
-    for (int i = 0; i < pattern.size(); ++i) {
+    // one set of alternatives per position of the match
+    QVector<QString> positions;
+    qint64 count = 1;
+    const int n = pattern.size();
+    for (int i = 0; i < n; ++i) {
         const QChar c = pattern.at(i);
+        QString choices;
         if (c == QLatin1Char('\\')) {
-            if (i + 1 >= pattern.size() || !isPunctuationEscape(pattern.at(i + 1)))
+            if (i + 1 >= n || !isPunctuationEscape(pattern.at(i + 1)))
                 return false;
-            text += pattern.at(++i);
+            choices = pattern.at(++i);
+        } else if (c == QLatin1Char('[')) {
+            const int end = skipClass(pattern, i);
+            if (end < 0 || pattern.at(i + 1) == QLatin1Char('^'))
+                return false;
+            const QString body = pattern.mid(i + 1, end - i - 2);
+            // hyphens at the ends, nested brackets and escapes are left to QRegExp
+            if (body.startsWith(QLatin1Char('-')) || body.endsWith(QLatin1Char('-'))
+                || body.contains(QLatin1Char('[')) || body.contains(QLatin1Char('\\')))
+                return false;
+            for (int k = 0; k < body.size(); ++k) {
+                if (k + 2 < body.size() && body.at(k + 1) == QLatin1Char('-')) {
+                    const ushort from = body.at(k).unicode();
+                    const ushort to = body.at(k + 2).unicode();
+                    if (from > to || to - from >= limit)
+                        return false;
+                    for (ushort u = from; u <= to; ++u)
+                        choices += QChar(u);
+                    k += 2;
+                } else {
+                    choices += body.at(k);
+                }
+            }
+            QString distinct;
+            for (QChar choice : qAsConst(choices)) {
+                if (!distinct.contains(choice))
+                    distinct += choice;
+            }
+            choices = distinct;
+            i = end - 1;
         } else if (isMetaCharacter(c)) {
             return false;
         } else {
-            text += c;
+            choices = c;
         }
+        // a class followed by a quantifier would have been caught as a meta character
+        count *= choices.size();
+        if (choices.isEmpty() || count > limit)
+            return false;
+        positions.append(choices);
     }
-    if (text.isEmpty())
+    if (positions.isEmpty())
         return false;
-    if (literal)
-        *literal = text;
+
+    QStringList set{QString()};
+    for (const QString &choices : qAsConst(positions)) {
+        QStringList longer;
+        longer.reserve(set.size() * choices.size());
+        for (const QString &prefix : qAsConst(set)) {
+            for (QChar choice : choices)
+                longer << prefix + choice;
+        }
+        set = longer;
+    }
+    if (literals)
+        *literals = set;
     return true;
 }
 
-QString CLiteralMatcher::requiredLiteral(const QString &pattern)
+QString CLiteralMatcher::requiredLiteral(const QString &pattern, bool *atStart)
 {
+    if (atStart)
+        *atStart = false;
     // With an alternative anywhere nothing is certain.
     if (pattern.contains(QLatin1Char('|')))
         return QString();
 
     QString best;
     QString run;
+    QString leading; // the run the pattern begins with
+    bool first = true;
     auto endRun = [&]() {
+        if (first)
+            leading = run;
+        first = false;
         if (run.size() > best.size())
             best = run;
         run.clear();
@@ -271,5 +326,11 @@ QString CLiteralMatcher::requiredLiteral(const QString &pattern)
         ++i;
     }
     endRun();
+    // a match can only start where the leading run occurs, which is worth more than length
+    if (!leading.isEmpty()) {
+        if (atStart)
+            *atStart = true;
+        return leading;
+    }
     return best;
 }

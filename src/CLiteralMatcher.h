@@ -2,6 +2,7 @@
 #define CLITERALMATCHER_H
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <vector>
@@ -47,17 +48,20 @@ public:
     }
 
     /*!
-        If the QRegExp pattern text (RegExp syntax) matches exactly one fixed
-        string, stores that string in \a literal and returns true. Only
-        escaped punctuation ("\*", "\-") is taken as a literal escape.
+        If the QRegExp pattern text (RegExp syntax) matches exactly the fixed
+        strings of a small set, all of one length, stores them in \a literals
+        and returns true. Understood are plain characters, escaped
+        punctuation ("\*", "\-") and simple classes ("[0-9 ]"); the set may
+        hold at most \a limit strings.
     */
-    static bool literalOf(const QString &pattern, QString *literal);
+    static bool literalsOf(const QString &pattern, QStringList *literals, int limit = 64);
 
     /*!
         Returns a fixed string that every match of the QRegExp pattern must
-        contain, or an empty string when none can be told safely.
+        contain, or an empty string when none can be told safely. \a atStart
+        is set when every match begins with that string.
     */
-    static QString requiredLiteral(const QString &pattern);
+    static QString requiredLiteral(const QString &pattern, bool *atStart = nullptr);
 
 private:
     QVector<QString> m_patterns;

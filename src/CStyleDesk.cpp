@@ -2,6 +2,7 @@
 #include "ui_CStyleDesk.h"
 
 #include "CAddBtnForm.h"
+#include "CHighLighter.h"
 #include "CPreviewForm.h"
 #include "CProgramCompleter.h"
 #include "CSearchDialog.h"
@@ -77,6 +78,8 @@ void CStyleDesk::setTextEditAtb()
 
     m_ProCompleter = new CProgramCompleter;
     m_ProCompleter->setTextEdit(ui->m_plainTextEdit);
+
+    syntax = new CHighlighter(ui->m_plainTextEdit->document());
 }
 
 QAbstractItemModel* CStyleDesk::modelFromFile(const QString& fileName)

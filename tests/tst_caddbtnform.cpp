@@ -1,5 +1,7 @@
 #include "addbtnform_fixture.h"
 
+#include "CStyleDesk.h"
+
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QSignalSpy>
@@ -31,6 +33,8 @@ private slots:
     void classFilter();
     void classFilterStartsAfreshOnEveryCall();
     void imageAndBorderMenusNeverFiltered();
+    void placedByEditorDialog_data();
+    void placedByEditorDialog();
 };
 
 static const QStringList kTools = {
@@ -368,6 +372,50 @@ void TestCAddBtnForm::imageAndBorderMenusNeverFiltered()
     f.form->slot_recvWidgetType(QStringLiteral("QScrollBar"));
     QCOMPARE(visibleTexts(f.menu(QStringLiteral("添加图片"))).size(), 3);
     QCOMPARE(visibleTexts(f.menu(QStringLiteral("添加边框"))).size(), 10);
+}
+
+void TestCAddBtnForm::placedByEditorDialog_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QStringList>("states");
+    QTest::newRow("77 QLabel") << 77
+                               << QStringList{"active", "disabled", "enabled", "focus", "hover"};
+    QTest::newRow("80 QScrollBar") << 80 << QStringList{"horizontal", "vertical"};
+    QTest::newRow("81 QDialogButtonBox hides everything") << 81 << QStringList();
+    QTest::newRow("85 no class announced: all visible") << 85 << kStates;
+}
+
+void TestCAddBtnForm::placedByEditorDialog()
+{
+    QFETCH(int, code);
+    QFETCH(QStringList, states);
+    CStyleDesk desk(nullptr, code, QString());
+    auto *strip = desk.findChild<QWidget *>(QStringLiteral("m_btnWidget"));
+    QVERIFY(strip);
+    const QList<CAddBtnForm *> forms = desk.findChildren<CAddBtnForm *>();
+    QCOMPARE(forms.size(), 1);
+    CAddBtnForm *form = forms.first();
+    QCOMPARE(form->parentWidget(), strip);
+    QVERIFY(strip->layout() && strip->layout()->indexOf(form) != -1);
+
+    QToolBar *toolBar = form->findChild<QToolBar *>();
+    QMenu *stateMenu = nullptr;
+    const QList<QAction *> tools = toolBar->actions();
+    for (QAction *tool : tools) {
+        if (tool->text() == QStringLiteral("添加状态"))
+            stateMenu = tool->menu();
+    }
+    QVERIFY(stateMenu);
+    QCOMPARE(visibleTexts(stateMenu), states);
+
+    // the border entry writes into the dialog's own editor
+    auto *edit = desk.findChild<QPlainTextEdit *>(QStringLiteral("m_plainTextEdit"));
+    QVERIFY(edit);
+    for (QAction *tool : tools) {
+        if (tool->text() == QStringLiteral("添加边框"))
+            tool->menu()->actions().at(3)->trigger();
+    }
+    QVERIFY(edit->toPlainText().contains(QStringLiteral("border: 2px solid;")));
 }
 
 QTEST_MAIN(TestCAddBtnForm)

@@ -10,7 +10,6 @@
 
 using KeyValues = QMap<QString, QString>;
 
-
 class TestCAddBtnFormLibrary : public QObject
 {
     Q_OBJECT
@@ -350,6 +349,10 @@ void TestCAddBtnFormLibrary::handEditedKeysDoNotChangeStopCount_data()
     QTest::newRow("stop without colour is transparent black")
         << fixed + "1\\interpolationMode=0\n1\\1\\stopReal=0.5\n"
         << QGradientStops{{0.5, QColor::fromRgba(0)}};
+    QTest::newRow("stop at nan position dropped")
+        << fixed + "1\\interpolationMode=0\n" + twoStops
+               + "1\\3\\stopReal=nan\n1\\3\\stopColor=4278190080\n"
+        << expected;
     QTest::newRow("stops end at the first gap")
         << fixed + "1\\interpolationMode=0\n" + twoStops
                + "1\\4\\stopReal=1\n1\\4\\stopColor=4278190080\n"

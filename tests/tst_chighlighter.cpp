@@ -1,4 +1,6 @@
 #include "CHighLighter.h"
+#include "CQssTextEdit.h"
+#include "CStyleDesk.h"
 
 #include <QColor>
 #include <QDir>
@@ -146,6 +148,8 @@ private slots:
     void commentStateAfterSeveralCommentsOnOneLine();
     void emptyMatchingFamilyDoesNotStall();
     void editsEqualFreshHighlighting();
+    void dialogEditorUsesColoursFromSettingsFile();
+    void dialogEditorUsesDefaultColoursWithoutSettingsFile();
 
 private:
     void checkColours(const QHash<QString, QColor> &colours);
@@ -436,6 +440,43 @@ void tst_CHighlighter::editsEqualFreshHighlighting()
     edit.undo();
     checkAgainstFresh("open undone");
     QCOMPARE(edit.document()->lastBlock().userState(), 0);
+}
+
+void tst_CHighlighter::dialogEditorUsesColoursFromSettingsFile()
+{
+    writeSettingsFile(storedSettings);
+
+    CStyleDesk desk(nullptr, 73, QStringLiteral("QPushButton:hover{ color:red; }"));
+    CQssTextEdit *edit = desk.findChild<CQssTextEdit *>();
+    QVERIFY(edit);
+    QTextDocument *doc = edit->document();
+    const QTextCursor found = doc->find(QStringLiteral("QPushButton"));
+    QVERIFY(!found.isNull());
+    const QTextBlock block = found.block();
+    const int at = found.selectionStart() - block.position();
+    QTRY_COMPARE(colourAt(block, at), QColor(0xff, 0x00, 0xff));
+    QCOMPARE(colourAt(block, block.text().indexOf(QLatin1String(":hover"))), QColor(0x66, 0x66, 0x66));
+
+    // and typing is coloured as it comes
+    QTextCursor cursor(doc);
+    cursor.movePosition(QTextCursor::End);
+    edit->setTextCursor(cursor);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClicks(edit, QStringLiteral("QLabel"));
+    const QTextBlock typed = doc->lastBlock();
+    const int label = typed.text().indexOf(QLatin1String("QLabel"));
+    QVERIFY2(label >= 0, qPrintable(typed.text()));
+    QCOMPARE(colourAt(typed, label), QColor(0xff, 0x00, 0xff));
+}
+
+void tst_CHighlighter::dialogEditorUsesDefaultColoursWithoutSettingsFile()
+{
+    CStyleDesk desk(nullptr, 73, QStringLiteral("QPushButton{ color:red; }"));
+    CQssTextEdit *edit = desk.findChild<CQssTextEdit *>();
+    QVERIFY(edit);
+    const QTextCursor found = edit->document()->find(QStringLiteral("QPushButton"));
+    QVERIFY(!found.isNull());
+    QTRY_COMPARE(colourAt(found.block(), found.selectionStart() - found.block().position()), QColor(0x00, 0x80, 0x80));
 }
 
 QTEST_MAIN(tst_CHighlighter)

@@ -1,3 +1,4 @@
+#include "CPreviewForm.h"
 #include "CQssTextEdit.h"
 #include "CStyleDesk.h"
 
@@ -6,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStringListModel>
 #include <QTextBlock>
@@ -54,6 +56,10 @@ private slots:
     void knownCodeReformatsGivenText();
     void whiteSpaceAfterLastBraceAddsNoClosingLines_data();
     void whiteSpaceAfterLastBraceAddsNoClosingLines();
+
+    void previewShowsClassAndWholeText();
+    void typingRestylesPreview();
+    void findButtonShowsFindDialog();
 
     void saveEmitsSimplifiedTextAndStaysOpen();
     void saveShortcut();
@@ -274,6 +280,59 @@ void tst_CStyleDesk::whiteSpaceAfterLastBraceAddsNoClosingLines()
     qInstallMessageHandler(previous);
     QVERIFY2(parseWarnings.isEmpty(), qPrintable(parseWarnings.join('\n')));
     QCOMPARE(label.palette().color(QPalette::WindowText), QColor(Qt::red));
+}
+
+void tst_CStyleDesk::previewShowsClassAndWholeText()
+{
+    CStyleDesk seeded(nullptr, 77, QString());
+    auto* preview = seeded.findChild<CPreviewForm*>();
+    QVERIFY(preview);
+    QVERIFY(preview->isAncestorOf(preview->findChild<QLabel*>()));
+    QCOMPARE(preview->findChild<QLabel*>()->text(), QString("QLabel"));
+    QCOMPARE(preview->styleSheet(), editor(&seeded)->toPlainText());
+
+    // the laid-out text reaches the samples, which exist by then
+    CStyleDesk loaded(nullptr, 73, "QPushButton{ color:red; }");
+    preview = loaded.findChild<CPreviewForm*>();
+    QCOMPARE(preview->styleSheet(), QString("QPushButton{\n    color:red;\n}"));
+    auto* button = preview->findChild<QPushButton*>();
+    QVERIFY(button);
+    button->ensurePolished();
+    QCOMPARE(button->palette().color(QPalette::ButtonText), QColor(Qt::red));
+
+    // no class: no samples, and the preview column stays hidden
+    CStyleDesk custom(nullptr, 86, "QLabel{color:red;}");
+    preview = custom.findChild<CPreviewForm*>();
+    QVERIFY(preview);
+    QCOMPARE(preview->findChildren<QWidget*>().size(), 1); // its frame
+    QVERIFY(custom.findChild<QWidget*>("m_previewWidget")->isHidden());
+}
+
+void tst_CStyleDesk::typingRestylesPreview()
+{
+    CStyleDesk desk(nullptr, 77, QString());
+    desk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desk));
+    auto* preview = desk.findChild<CPreviewForm*>();
+    QTest::keyClicks(editor(&desk), "color:red;");
+    QCOMPARE(preview->styleSheet(), editor(&desk)->toPlainText());
+    QVERIFY(preview->styleSheet().contains("color:red;"));
+    auto* label = preview->findChild<QLabel*>();
+    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::red));
+}
+
+void tst_CStyleDesk::findButtonShowsFindDialog()
+{
+    CStyleDesk desk(nullptr, 77, QString());
+    desk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desk));
+    auto* find = desk.findChild<QDialog*>("SearchDialog");
+    QVERIFY(find);
+    QVERIFY(!find->isVisible());
+    QTest::mouseClick(desk.findChild<QToolButton*>("m_findBtn"), Qt::LeftButton);
+    QVERIFY(find->isVisible());
+    QVERIFY(!find->isModal());
+    QVERIFY(desk.isVisible());
 }
 
 void tst_CStyleDesk::saveEmitsSimplifiedTextAndStaysOpen()

@@ -265,6 +265,8 @@ void tst_HighlighterDifferential::lineEdgeCases_data()
     QTest::newRow("greedy function to the last word boundary") << QStringLiteral("rgb(1, 2) rgb(3) )))");
     QTest::newRow("comment markers sharing a star") << QStringLiteral("/*/ a */*/ /*/*/ b");
     QTest::newRow("comment open over several lines") << QStringLiteral("a /* b\nQLabel\n*/ QLabel /* c\n\n*/");
+    QTest::newRow("same line inside and outside a comment")
+            << QStringLiteral("QLabel */ red\n/* open\nQLabel */ red\nQLabel */ red\n/* open\nQLabel */ red");
     QTest::newRow("quotes in comments") << QStringLiteral("// \"a\" /* \"b\" */ \"c");
     QTest::newRow("non-BMP characters") << QString::fromUtf8("\xf0\x9f\x98\x80red\xf0\x9f\x98\x80 \xf0\x9f\x98\x80::item");
     QTest::newRow("lone surrogate") << (QStringLiteral("red") + QChar(0xd800) + QStringLiteral("top"));

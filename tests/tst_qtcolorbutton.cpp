@@ -103,6 +103,7 @@ private slots:
     void drop_data();
     void drop();
     void hoveringDragPreviewsColor();
+    void dragWithoutColorIsRefused_data();
     void dragWithoutColorIsRefused();
 };
 
@@ -421,18 +422,34 @@ void tst_QtColorButton::hoveringDragPreviewsColor()
     QCOMPARE(spy.count(), 0);
 }
 
+void tst_QtColorButton::dragWithoutColorIsRefused_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QByteArray>("data");
+
+    QTest::newRow("text only") << QStringLiteral("text/plain") << QByteArray("#0000ff");
+    QTest::newRow("colour data that is no colour")
+            << QStringLiteral("application/x-color") << QByteArray("\x01\xfe not a colour");
+}
+
 void tst_QtColorButton::dragWithoutColorIsRefused()
 {
+    QFETCH(QString, format);
+    QFETCH(QByteArray, data);
+
     QtColorButton button;
     button.resize(60, 30);
     button.setColor(Qt::red);
+    QSignalSpy spy(&button, &QtColorButton::colorChanged);
 
     QMimeData mime;
-    mime.setText(QStringLiteral("#0000ff"));
+    mime.setData(format, data);
     QDragEnterEvent enter(QPoint(30, 15), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&button, &enter);
     QVERIFY(!enter.isAccepted());
     QVERIFY(sameColor(button.grab().toImage().pixel(30, 15), qRgb(255, 0, 0), 0));
+    QCOMPARE(button.color(), QColor(Qt::red));
+    QCOMPARE(spy.count(), 0);
 }
 
 QTEST_MAIN(tst_QtColorButton)

@@ -78,7 +78,7 @@ struct Line
 
 const QPoint centreOfStart(11, 11);
 
-// colours compare by value: the line keeps them in its component's spec
+// colours compare by value: the line keeps them in its component's colour model
 bool same(const QVariant &a, const QVariant &b)
 {
     if (a.type() == QVariant::Color)
@@ -218,7 +218,7 @@ void tst_QtColorLine::colorIsNormalised_data()
 {
     QTest::addColumn<QtColorLine::ColorComponent>("component");
     QTest::addColumn<QColor>("color");
-    QTest::addColumn<int>("spec");
+    QTest::addColumn<int>("model");
     QTest::addColumn<int>("hue"); // -2: not checked
 
     QTest::newRow("red line makes hsv rgb") << QtColorLine::Red << QColor::fromHsv(200, 100, 50)
@@ -243,13 +243,13 @@ void tst_QtColorLine::colorIsNormalised()
 {
     QFETCH(QtColorLine::ColorComponent, component);
     QFETCH(QColor, color);
-    QFETCH(int, spec);
+    QFETCH(int, model);
     QFETCH(int, hue);
 
     QtColorLine line;
     line.setColorComponent(component);
     line.setColor(color);
-    QCOMPARE(int(line.color().spec()), spec);
+    QCOMPARE(int(line.color().spec()), model);
     QCOMPARE(line.color().rgba(), color.rgba());
     if (hue != -2)
         QCOMPARE(line.color().hue(), hue);
@@ -259,7 +259,7 @@ void tst_QtColorLine::colorIsNormalised()
     other.setColor(color);
     other.setColorComponent(component == QtColorLine::Value ? QtColorLine::Hue : component);
     if (component != QtColorLine::Alpha)
-        QCOMPARE(int(other.color().spec()), spec);
+        QCOMPARE(int(other.color().spec()), model);
 }
 
 void tst_QtColorLine::sizeHintFollowsIndicatorSize()

@@ -168,13 +168,16 @@ void QtColorButton::dragEnterEvent(QDragEnterEvent *event)
 {
     Q_D(QtColorButton);
     const QMimeData *mime = event->mimeData();
-    if (!mime || !mime->hasColor()) {
+    // colour data from another program may not decode to a colour at all
+    const QColor dragColor = mime && mime->hasColor()
+            ? qvariant_cast<QColor>(mime->colorData()) : QColor();
+    if (!dragColor.isValid()) {
         event->ignore();
         return;
     }
 
     event->accept();
-    d->m_dragColor = qvariant_cast<QColor>(mime->colorData());
+    d->m_dragColor = dragColor;
     d->m_dragging = true;
     update();
 }

@@ -3,7 +3,6 @@
 #include "qtgradientstopsmodel.h"
 
 #include <QtCore/QMimeData>
-#include <QtCore/QtMath>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QDragEnterEvent>
 #include <QtGui/QImage>

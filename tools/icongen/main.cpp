@@ -1,6 +1,7 @@
 // Paints the project's images with QPainter and writes them as PNG files.
-//   icongen [--out ROOT] [--list] [--sheet PNG]
+//   icongen [--out ROOT] [--list] [--sheet PNG] [--check]
 // --sheet also writes every image enlarged side by side, for review.
+// --check writes nothing and fails if an image under ROOT differs from its painting.
 // ROOT defaults to the source tree; paths are relative to it.
 #include "iconregistry.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char* argv[])
     QTextStream err(stderr);
     QString root = QStringLiteral(STYLEDESK_SOURCE_DIR);
     bool listOnly = false;
+    bool check = false;
     QString sheetFile;
 
     const QStringList args = app.arguments();
@@ -31,10 +33,12 @@ int main(int argc, char* argv[])
             root = args.at(++i);
         } else if (args.at(i) == QLatin1String("--sheet") && i + 1 < args.size()) {
             sheetFile = args.at(++i);
+        } else if (args.at(i) == QLatin1String("--check")) {
+            check = true;
         } else if (args.at(i) == QLatin1String("--list")) {
             listOnly = true;
         } else {
-            err << "icongen: unknown argument " << args.at(i) << "\nusage: icongen [--out ROOT] [--list] [--sheet PNG]\n";
+            err << "icongen: unknown argument " << args.at(i) << "\nusage: icongen [--out ROOT] [--list] [--sheet PNG] [--check]\n";
             return 2;
         }
     }
@@ -64,6 +68,15 @@ int main(int argc, char* argv[])
             icon.paint(painter);
         }
         const QString file = QDir(root).filePath(icon.path);
+        if (check) {
+            const QImage committed(file);
+            if (committed.isNull()
+                || committed.convertToFormat(QImage::Format_ARGB32) != image.convertToFormat(QImage::Format_ARGB32)) {
+                err << "icongen: " << file << " differs from its painting (run icongen to refresh it)\n";
+                ++failures;
+            }
+            continue;
+        }
         QDir().mkpath(QFileInfo(file).absolutePath());
         if (!image.convertToFormat(QImage::Format_ARGB32).save(file, "PNG")) {
             err << "icongen: cannot write " << file << '\n';

@@ -1,0 +1,202 @@
+#include "HostOptions.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+struct TypeEntry
+{
+    int code;
+    const char* constant;
+    const char* className;
+};
+
+// the drawing model's widget object types
+const TypeEntry typeTable[] = {
+    { 72, "OBJTYPE_LINEEDIT", "QLineEdit" },
+    { 73, "OBJTYPE_PUSHBTN", "QPushButton" },
+    { 74, "OBJTYPE_COMBOX", "QComboBox" },
+    { 75, "OBJTYPE_CHKBOX", "QCheckBox" },
+    { 76, "OBJTYPE_RADIOBTN", "QRadioButton" },
+    { 77, "OBJTYPE_LABEL", "QLabel" },
+    { 78, "OBJTYPE_LISTWIDGET", "QListWidget" },
+    { 79, "OBJTYPE_SLIDER", "QSlider" },
+    { 80, "OBJTYPE_SCROLLBAR", "QScrollBar" },
+    { 81, "OBJTYPE_DIALBOX", "QDialogButtonBox" },
+    { 82, "OBJTYPE_SPINBOX", "QSpinBox" },
+    { 83, "OBJTYPE_DATEEDIT", "QDateEdit" },
+    { 84, "OBJTYPE_TIMEEDIT", "QTimeEdit" },
+    { 85, "OBJTYPE_CUSTOMOBJ", nullptr },
+    { 86, "OBJTYPE_CUSTOMOBJ", nullptr },
+    { 87, "OBJTYPE_TREEWIDGET", "QTreeWidget" },
+    { 88, "OBJTYPE_TABLEWIDGET", "QTableWidget" },
+    { 89, "OBJTYPE_TEXTEDIT", "QTextEdit" },
+};
+
+} // namespace
+
+bool HostOptions::parse(const QStringList& arguments, QString* error)
+{
+    bool typeGiven = false;
+    bool classGiven = false;
+
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString arg = arguments.at(i);
+
+        QString option = arg;
+        QString value;
+        bool inlineValue = false;
+        if (arg.startsWith(QLatin1String("--")) && arg.contains(QLatin1Char('='))) {
+            option = arg.section(QLatin1Char('='), 0, 0);
+            value = arg.section(QLatin1Char('='), 1);
+            inlineValue = true;
+        }
+
+        const auto takeValue = [&](QString* target) {
+            if (!inlineValue) {
+                if (i + 1 >= arguments.size()) {
+                    *error = QStringLiteral("option %1 needs a value").arg(option);
+                    return false;
+                }
+                value = arguments.at(++i);
+            }
+            if (value.isEmpty()) {
+                *error = QStringLiteral("option %1 needs a non-empty value").arg(option);
+                return false;
+            }
+            *target = value;
+            return true;
+        };
+
+        if (option == QLatin1String("--help") || option == QLatin1String("-h")) {
+            action = ShowHelp;
+            return true;
+        } else if (option == QLatin1String("--list-types")) {
+            action = ListTypes;
+            return true;
+        } else if (option == QLatin1String("--type")) {
+            QString text;
+            if (!takeValue(&text))
+                return false;
+            bool ok = false;
+            const int code = text.toInt(&ok, 10);
+            if (!ok) {
+                *error = QStringLiteral("--type needs a number, not \"%1\"").arg(text);
+                return false;
+            }
+            if (!isKnownType(code)) {
+                *error = QStringLiteral("unknown object type %1 (see --list-types)").arg(code);
+                return false;
+            }
+            type = code;
+            typeGiven = true;
+        } else if (option == QLatin1String("--class")) {
+            QString name;
+            if (!takeValue(&name))
+                return false;
+            const int code = typeForClass(name);
+            if (code < 0) {
+                *error = QStringLiteral("unknown class \"%1\" (see --list-types)").arg(name);
+                return false;
+            }
+            type = code;
+            classGiven = true;
+        } else if (option == QLatin1String("--data-root")) {
+            if (!takeValue(&dataRoot))
+                return false;
+        } else if (option == QLatin1String("--screenshot")) {
+            if (!takeValue(&screenshot))
+                return false;
+        } else if (arg.startsWith(QLatin1Char('-'))) {
+            *error = QStringLiteral("unknown option %1 (see --help)").arg(arg);
+            return false;
+        } else {
+            if (!file.isEmpty()) {
+                *error = QStringLiteral("only one style sheet file can be edited at a time");
+                return false;
+            }
+            file = arg;
+        }
+    }
+
+    if (typeGiven && classGiven) {
+        *error = QStringLiteral("--type and --class cannot be used together");
+        return false;
+    }
+    return true;
+}
+
+QString HostOptions::usage()
+{
+    return QStringLiteral(
+        "Usage: styledesk [--type CODE | --class NAME] [--data-root DIR] [--screenshot PNG] [FILE.qss]\n"
+        "\n"
+        "Edits the Qt style sheet in FILE with the style editor dialog. Every save\n"
+        "(the save button or Ctrl+S) writes the text, flattened to one line, back to\n"
+        "FILE; without FILE the saved text goes to standard output, one line per save.\n"
+        "A FILE that does not exist yet starts empty.\n"
+        "\n"
+        "Options:\n"
+        "  --type CODE        object-type code of the styled widget (72 to 89)\n"
+        "  --class NAME       Qt class of the styled widget, e.g. QPushButton\n"
+        "                     (without either: the class of the text's first selector)\n"
+        "  --data-root DIR    use DIR/data/model for the word list and the gradient\n"
+        "                     library (default: a per-user copy of the shipped files)\n"
+        "  --screenshot PNG   show the dialog, save a picture of it to PNG and exit;\n"
+        "                     without a display this runs on the offscreen platform\n"
+        "  --list-types       list the object-type codes and their classes\n"
+        "  -h, --help         show this help\n");
+}
+
+QString HostOptions::typeList()
+{
+    QString text;
+    for (const TypeEntry& entry : typeTable) {
+        text += QStringLiteral("%1  %2  %3\n")
+                    .arg(entry.code)
+                    .arg(QString::fromLatin1(entry.constant), -20)
+                    .arg(entry.className ? QString::fromLatin1(entry.className)
+                                         : QStringLiteral("(no class: no preview)"));
+    }
+    return text;
+}
+
+bool HostOptions::isKnownType(int code)
+{
+    for (const TypeEntry& entry : typeTable)
+        if (entry.code == code)
+            return true;
+    return false;
+}
+
+int HostOptions::typeForClass(const QString& className)
+{
+    for (const TypeEntry& entry : typeTable)
+        if (entry.className && className == QLatin1String(entry.className))
+            return entry.code;
+    return -1;
+}
+
+QString HostOptions::classForType(int code)
+{
+    for (const TypeEntry& entry : typeTable)
+        if (entry.code == code && entry.className)
+            return QString::fromLatin1(entry.className);
+    return QString();
+}
+
+int HostOptions::guessType(const QString& style)
+{
+    static const QRegularExpression comment(QStringLiteral("/\\*.*?\\*/"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression firstName(QStringLiteral("^\\s*([A-Za-z_][A-Za-z0-9_]*)"));
+    QString text = style;
+    text.remove(comment);
+    const QRegularExpressionMatch match = firstName.match(text);
+    if (match.hasMatch()) {
+        const int code = typeForClass(match.captured(1));
+        if (code >= 0)
+            return code;
+    }
+    return CustomObjectType;
+}

@@ -1,0 +1,70 @@
+#include "HostSession.h"
+
+#include "StyleFile.h"
+
+#include <CStyleDesk.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPixmap>
+#include <QTextStream>
+#include <QWindow>
+
+HostSession::HostSession(const QString& file, QTextStream* out, QTextStream* err, QObject* parent)
+    : QObject(parent)
+    , m_file(file)
+    , m_out(out)
+    , m_err(err)
+{
+}
+
+HostSession::~HostSession() = default;
+
+void HostSession::open(int type, const QString& style)
+{
+    m_desk = std::make_unique<CStyleDesk>(nullptr, type, style);
+    connect(m_desk.get(), &CStyleDesk::styleSheetText, this, &HostSession::save);
+}
+
+void HostSession::save(const QString& style)
+{
+    if (m_file.isEmpty()) {
+        *m_out << style << '\n';
+        m_out->flush();
+        return;
+    }
+
+    QString error;
+    m_unsaved = !StyleFile::write(m_file, style, &error);
+    if (m_unsaved) {
+        // the text stays in the editor; the user can fix the cause and save again
+        *m_err << "styledesk: " << error << '\n';
+        m_err->flush();
+    }
+}
+
+static void processEventsFor(int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+bool HostSession::screenshot(const QString& path, QString* error)
+{
+    m_desk->show();
+    QElapsedTimer timer;
+    timer.start();
+    while (!(m_desk->windowHandle() && m_desk->windowHandle()->isExposed()) && timer.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    processEventsFor(300);
+
+    const QImage image = m_desk->grab().toImage();
+    if (image.isNull() || !image.save(path, "PNG")) {
+        *error = QStringLiteral("cannot write the screenshot %1").arg(path);
+        return false;
+    }
+    return true;
+}

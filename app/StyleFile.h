@@ -1,0 +1,18 @@
+#ifndef STYLEFILE_H
+#define STYLEFILE_H
+
+#include <QString>
+
+// Reading and writing of the style sheet file the host edits.
+class StyleFile
+{
+public:
+    // A file that does not exist reads as an empty text. Fails on a file
+    // that cannot be read or is not UTF-8.
+    static bool read(const QString& path, QString* text, QString* error);
+
+    // Replaces the file in one step: a failed write leaves the old file as it was.
+    static bool write(const QString& path, const QString& text, QString* error);
+};
+
+#endif // STYLEFILE_H

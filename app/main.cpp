@@ -1,0 +1,85 @@
+// styledesk: edit a Qt style sheet file with the StyleDesk style editor.
+#include "DataRoot.h"
+#include "HostOptions.h"
+#include "HostSession.h"
+#include "StyleFile.h"
+
+#include <CStyleDesk.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTextStream>
+
+#include <cstdio>
+
+static bool haveDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+int main(int argc, char* argv[])
+{
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    out.setCodec("UTF-8");
+    err.setCodec("UTF-8");
+    const auto fail = [&err](const QString& message, int code) {
+        err << "styledesk: " << message << '\n';
+        return code;
+    };
+
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    HostOptions options;
+    QString error;
+    if (!options.parse(arguments, &error))
+        return fail(error, 2);
+    if (options.action == HostOptions::ShowHelp) {
+        out << HostOptions::usage();
+        return 0;
+    }
+    if (options.action == HostOptions::ListTypes) {
+        out << HostOptions::typeList();
+        return 0;
+    }
+
+    // paths on the command line are relative to where the user started us
+    const QString file = options.file.isEmpty() ? QString() : QDir::current().absoluteFilePath(options.file);
+    const QString shot = options.screenshot.isEmpty() ? QString() : QDir::current().absoluteFilePath(options.screenshot);
+
+    QString style;
+    if (!file.isEmpty() && !StyleFile::read(file, &style, &error))
+        return fail(error, 1);
+
+    if (!haveDisplay()) {
+        if (shot.isEmpty())
+            return fail(QStringLiteral("no display available (use --screenshot PNG to render offscreen)"), 1);
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("styledesk"));
+
+    DataRoot data;
+    if (!data.enter(options.dataRoot, &error))
+        return fail(error, 1);
+
+    const int type = options.type >= 0 ? options.type : HostOptions::guessType(style);
+    HostSession session(file, &out, &err);
+    session.open(type, style);
+
+    if (!shot.isEmpty()) {
+        if (!session.screenshot(shot, &error))
+            return fail(error, 1);
+        out << "styledesk: screenshot written to " << shot << '\n';
+        return 0;
+    }
+
+    QObject::connect(session.dialog(), &QDialog::finished, &app, &QCoreApplication::quit);
+    session.dialog()->show();
+    app.exec();
+    return session.unsaved() ? 1 : 0;
+}

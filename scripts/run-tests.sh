@@ -1,0 +1,9 @@
+#!/bin/sh
+# Builds StyleDesk and runs every test under CTest (offscreen, isolated).
+set -eu
+cd "$(dirname "$0")/.."
+
+scripts/ensure-deps.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "${JOBS:-4}"
+ctest --test-dir build --output-on-failure

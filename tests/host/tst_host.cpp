@@ -1,0 +1,453 @@
+#include "CQssTextEdit.h"
+#include "CStyleDesk.h"
+#include "DataRoot.h"
+#include "HostOptions.h"
+#include "HostSession.h"
+#include "StyleFile.h"
+
+#include <QCompleter>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTextStream>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+QString testRoot()
+{
+    return qEnvironmentVariable("STYLEDESK_TEST_ROOT");
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QFile::WriteOnly | QFile::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+QByteArray treeDigest(const QString& dir)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    const QStringList names = QDir(dir).entryList(QDir::Files, QDir::Name);
+    for (const QString& name : names) {
+        const QFileInfo info(QDir(dir).filePath(name));
+        hash.addData(name.toUtf8());
+        hash.addData(QByteArray::number(info.lastModified().toMSecsSinceEpoch()));
+        hash.addData(readFile(info.filePath()));
+    }
+    return hash.result().toHex();
+}
+
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// the host program as a user starts it, without a display
+Run runHost(const QStringList& arguments, const QString& workDir = testRoot())
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(workDir);
+    process.start(QStringLiteral(STYLEDESK_HOST_PROGRAM), arguments);
+    Run run;
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        run.err = "<timed out>";
+        return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+} // namespace
+
+class tst_Host : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void options_data();
+    void options();
+    void guessTypeFromFirstSelector_data();
+    void guessTypeFromFirstSelector();
+
+    void readStyleFile_data();
+    void readStyleFile();
+    void saveRoundTripThroughFile();
+    void unwritableFileOnSaveKeepsTextAndReportsOnce();
+    void savesGoToOutputWithoutFile();
+
+    void dataRootResolvesLibraryPaths();
+    void defaultDataRootIsSeededOnceAndKept();
+
+    void badInput_data();
+    void badInput();
+    void helpAndTypeList();
+    void screenshotOffscreen();
+    void screenshotToUnwritablePathFails();
+
+private:
+    QString m_cwd;
+    QString m_dir;
+};
+
+void tst_Host::init()
+{
+    m_cwd = QDir::currentPath();
+    m_dir = QDir(testRoot()).filePath(QString("case-%1").arg(QTest::currentTestFunction()));
+    QDir(m_dir).removeRecursively();
+    QVERIFY(QDir().mkpath(m_dir));
+}
+
+void tst_Host::cleanup()
+{
+    QDir::setCurrent(m_cwd);
+}
+
+void tst_Host::options_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("nothing") << QStringList() << QString() << -1 << QString();
+    QTest::newRow("file only") << QStringList { "a.qss" } << QString() << -1 << "a.qss";
+    QTest::newRow("type") << QStringList { "--type", "73", "a.qss" } << QString() << 73 << "a.qss";
+    QTest::newRow("type inline") << QStringList { "--type=81" } << QString() << 81 << QString();
+    QTest::newRow("custom object type") << QStringList { "--type", "86" } << QString() << 86 << QString();
+    QTest::newRow("class") << QStringList { "--class", "QTreeWidget" } << QString() << 87 << QString();
+    QTest::newRow("unknown option") << QStringList { "--colour" } << "unknown option --colour" << -1 << QString();
+    QTest::newRow("non-numeric type") << QStringList { "--type", "7x" } << "--type needs a number" << -1 << QString();
+    QTest::newRow("unknown type") << QStringList { "--type", "71" } << "unknown object type 71" << -1 << QString();
+    QTest::newRow("unknown class") << QStringList { "--class", "QLabels" } << "unknown class \"QLabels\"" << -1 << QString();
+    QTest::newRow("class names are exact") << QStringList { "--class", "qlabel" } << "unknown class" << -1 << QString();
+    QTest::newRow("type and class") << QStringList { "--type", "77", "--class", "QLabel" }
+                                    << "cannot be used together" << -1 << QString();
+    QTest::newRow("missing value") << QStringList { "--data-root" } << "needs a value" << -1 << QString();
+    QTest::newRow("empty value") << QStringList { "--screenshot=" } << "non-empty value" << -1 << QString();
+    QTest::newRow("two files") << QStringList { "a.qss", "b.qss" } << "one style sheet file" << -1 << "a.qss";
+}
+
+void tst_Host::options()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    QFETCH(int, type);
+    QFETCH(QString, file);
+
+    HostOptions options;
+    QString message;
+    const bool ok = options.parse(arguments, &message);
+    QCOMPARE(ok, error.isEmpty());
+    QVERIFY2(message.contains(error), qPrintable(message));
+    QVERIFY(!message.contains('\n'));
+    if (ok) {
+        QCOMPARE(options.type, type);
+        QCOMPARE(options.file, file);
+    }
+}
+
+void tst_Host::guessTypeFromFirstSelector_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("type");
+    QTest::newRow("empty") << "" << 85;
+    QTest::newRow("rule") << "QPushButton{ color:red; }" << 73;
+    QTest::newRow("pseudo-state") << "\n  QCheckBox:hover{}" << 75;
+    QTest::newRow("comment first") << "/* QLabel */ QSlider::handle{}" << 79;
+    QTest::newRow("declarations only") << "color:red;" << 85;
+    QTest::newRow("unmapped class") << "QToolButton{}" << 85;
+}
+
+void tst_Host::guessTypeFromFirstSelector()
+{
+    QFETCH(QString, style);
+    QFETCH(int, type);
+    QCOMPARE(HostOptions::guessType(style), type);
+}
+
+void tst_Host::readStyleFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("UTF-8 with Chinese") << QByteArray("QLabel{font-family:\"\xe5\xae\x8b\xe4\xbd\x93\";}")
+                                        << true << QString::fromUtf8("QLabel{font-family:\"宋体\";}");
+    QTest::newRow("byte order mark dropped") << QByteArray("\xef\xbb\xbfQLabel{}") << true << "QLabel{}";
+    QTest::newRow("empty file") << QByteArray() << true << QString();
+    QTest::newRow("Latin-1") << QByteArray("QLabel{font-family:\"Caf\xe9\";}") << false << QString();
+    QTest::newRow("truncated sequence") << QByteArray("QLabel{}\xe5\xae") << false << QString();
+    QTest::newRow("NUL byte") << QByteArray("QLabel{}\0x", 10) << false << QString();
+}
+
+void tst_Host::readStyleFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, readable);
+    QFETCH(QString, text);
+
+    const QString path = QDir(m_dir).filePath("style.qss");
+    QVERIFY(writeFile(path, bytes));
+    QString read = "unchanged";
+    QString error;
+    QCOMPARE(StyleFile::read(path, &read, &error), readable);
+    if (readable)
+        QCOMPARE(read, text);
+    else
+        QVERIFY2(error.contains(path), qPrintable(error));
+}
+
+void tst_Host::saveRoundTripThroughFile()
+{
+    const QString path = QDir(m_dir).filePath("button.qss");
+    QVERIFY(writeFile(path, "QPushButton{color:red;}\n"));
+
+    QString style;
+    QString error;
+    QVERIFY(StyleFile::read(path, &style, &error));
+    QString errors;
+    QTextStream out(stdout);
+    QTextStream err(&errors);
+    {
+        HostSession session(path, &out, &err);
+        session.open(HostOptions::guessType(style), style);
+        auto* edit = session.dialog()->findChild<CQssTextEdit*>("m_plainTextEdit");
+        QCOMPARE(edit->toPlainText(), QString("QPushButton{\n    color:red;\n}"));
+
+        edit->setPlainText("QPushButton{\n    color:blue;\n}\nQPushButton:hover{\n    color:red;\n}");
+        session.dialog()->findChild<QToolButton*>("m_saveBtn")->click();
+        QCOMPARE(readFile(path), QByteArray("QPushButton{ color:blue; } QPushButton:hover{ color:red; }\n"));
+        QVERIFY(!session.unsaved());
+    }
+
+    QVERIFY(StyleFile::read(path, &style, &error));
+    HostSession again(path, &out, &err);
+    again.open(HostOptions::guessType(style), style);
+    auto* edit = again.dialog()->findChild<CQssTextEdit*>("m_plainTextEdit");
+    QCOMPARE(edit->toPlainText(),
+             QString("QPushButton{\n    color:blue;\n}\nQPushButton:hover{\n    color:red;\n}"));
+    QVERIFY(errors.isEmpty());
+}
+
+void tst_Host::unwritableFileOnSaveKeepsTextAndReportsOnce()
+{
+    const QString folder = QDir(m_dir).filePath("gone");
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath("label.qss");
+    QVERIFY(writeFile(path, "QLabel{color:red;}"));
+
+    QString errors;
+    QTextStream out(stdout);
+    QTextStream err(&errors);
+    HostSession session(path, &out, &err);
+    session.open(77, "QLabel{color:red;}");
+    session.dialog()->show();
+    auto* edit = session.dialog()->findChild<CQssTextEdit*>("m_plainTextEdit");
+    auto* save = session.dialog()->findChild<QToolButton*>("m_saveBtn");
+
+    // the folder disappears under the open dialog (root ignores permissions)
+    QVERIFY(QDir(folder).removeRecursively());
+    edit->setPlainText("QLabel{\n    color:green;\n}");
+    save->click();
+
+    QVERIFY(session.unsaved());
+    QCOMPARE(errors.count('\n'), 1);
+    QVERIFY2(errors.startsWith("styledesk: cannot save " + path), qPrintable(errors));
+    QVERIFY(session.dialog()->isVisible());
+    QCOMPARE(edit->toPlainText(), QString("QLabel{\n    color:green;\n}"));
+
+    QVERIFY(QDir().mkpath(folder));
+    save->click();
+    QVERIFY(!session.unsaved());
+    QCOMPARE(readFile(path), QByteArray("QLabel{ color:green; }\n"));
+    QCOMPARE(errors.count('\n'), 1);
+}
+
+void tst_Host::savesGoToOutputWithoutFile()
+{
+    QString output;
+    QString errors;
+    QTextStream out(&output);
+    QTextStream err(&errors);
+    HostSession session(QString(), &out, &err);
+    session.open(77, QString());
+    auto* edit = session.dialog()->findChild<CQssTextEdit*>("m_plainTextEdit");
+    auto* save = session.dialog()->findChild<QToolButton*>("m_saveBtn");
+    save->click();
+    edit->setPlainText(QString::fromUtf8("QLabel{\n    font-family:\"黑体\";\n}"));
+    save->click();
+    QCOMPARE(output, QString::fromUtf8("QLabel{ }\nQLabel{ font-family:\"黑体\"; }\n"));
+    QVERIFY(errors.isEmpty());
+}
+
+void tst_Host::dataRootResolvesLibraryPaths()
+{
+    const QString root = QDir(m_dir).filePath("root");
+    QVERIFY(QDir().mkpath(root + "/data/model"));
+    QVERIFY(writeFile(root + "/data/model/wordlist.txt", "zzcustomword\n"));
+
+    QString runDir;
+    {
+        DataRoot data;
+        QString error;
+        QVERIFY2(data.enter(root, &error), qPrintable(error));
+        runDir = QDir::currentPath();
+        QCOMPARE(QFileInfo("../../data/model/wordlist.txt").canonicalFilePath(),
+                 QFileInfo(root + "/data/model/wordlist.txt").canonicalFilePath());
+
+        // the dialog reads the word list of this root and may write its files there
+        CStyleDesk desk(nullptr, 77, QString());
+        auto* completer = desk.findChild<CQssTextEdit*>("m_plainTextEdit")->completer();
+        QCOMPARE(completer->model()->rowCount(), 1);
+        QVERIFY(writeFile("../../data/model/GradModel.ini", "[GradModel]\n"));
+        QDir::setCurrent(m_cwd);
+    }
+    // the private working directory is gone; the root's files are not
+    QVERIFY(!QFileInfo::exists(runDir));
+    QCOMPARE(readFile(root + "/data/model/wordlist.txt"), QByteArray("zzcustomword\n"));
+    QCOMPARE(readFile(root + "/data/model/GradModel.ini"), QByteArray("[GradModel]\n"));
+
+    DataRoot missing;
+    QString error;
+    QVERIFY(!missing.enter(QDir(m_dir).filePath("no-such-root"), &error));
+    QVERIFY(error.contains("no-such-root"));
+}
+
+void tst_Host::defaultDataRootIsSeededOnceAndKept()
+{
+    const QString shipped = QString(STYLEDESK_SOURCE_DIR) + "/data/model";
+    QCOMPARE(QDir(DataRoot::shippedModelDir()).canonicalPath(), QDir(shipped).canonicalPath());
+    const QString root = DataRoot::defaultRoot();
+    QVERIFY2(root.startsWith(testRoot()), qPrintable(root));
+    QDir(root).removeRecursively();
+    const QByteArray before = treeDigest(shipped);
+
+    QString error;
+    {
+        DataRoot data;
+        QVERIFY2(data.enter(QString(), &error), qPrintable(error));
+        QCOMPARE(readFile(root + "/data/model/wordlist.txt"), readFile(shipped + "/wordlist.txt"));
+        QCOMPARE(readFile(root + "/data/model/GradModel.ini"), readFile(shipped + "/GradModel.ini"));
+        QDir::setCurrent(m_cwd);
+    }
+
+    // the user's own changes survive the next start
+    QVERIFY(writeFile(root + "/data/model/GradModel.ini", "[GradModel]\n"));
+    QVERIFY(QFile::remove(root + "/data/model/wordlist.txt"));
+    {
+        DataRoot data;
+        QVERIFY2(data.enter(QString(), &error), qPrintable(error));
+        QDir::setCurrent(m_cwd);
+    }
+    QCOMPARE(readFile(root + "/data/model/GradModel.ini"), QByteArray("[GradModel]\n"));
+    QCOMPARE(readFile(root + "/data/model/wordlist.txt"), readFile(shipped + "/wordlist.txt"));
+    QCOMPARE(treeDigest(shipped), before);
+}
+
+void tst_Host::badInput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    const QString dir = QDir(testRoot()).filePath("bad-input");
+    QDir().mkpath(dir + "/folder.qss");
+    writeFile(dir + "/latin1.qss", "QLabel{font-family:\"Caf\xe9\";}");
+
+    QTest::newRow("unknown option") << QStringList { "--frobnicate" } << "unknown option --frobnicate";
+    QTest::newRow("non-numeric code") << QStringList { "--type", "label" } << "--type needs a number";
+    QTest::newRow("unknown code") << QStringList { "--type", "100" } << "unknown object type 100";
+    QTest::newRow("unknown class") << QStringList { "--class", "QWidgetX" } << "unknown class \"QWidgetX\"";
+    QTest::newRow("unreadable file") << QStringList { dir + "/folder.qss" } << "cannot read";
+    QTest::newRow("non-UTF-8 file") << QStringList { dir + "/latin1.qss" } << "not UTF-8";
+    QTest::newRow("no display, no screenshot") << QStringList { "--class", "QLabel" } << "no display";
+    QTest::newRow("data root missing") << QStringList { "--data-root", dir + "/nowhere", "--screenshot", dir + "/x.png" }
+                                       << "is not a directory";
+}
+
+void tst_Host::badInput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+
+    const Run run = runHost(arguments);
+    QVERIFY2(run.exitCode > 0, qPrintable(QString::number(run.exitCode) + run.err));
+    QVERIFY2(run.err.startsWith("styledesk: ") && run.err.contains(message), qPrintable(run.err));
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY(run.out.isEmpty());
+}
+
+void tst_Host::helpAndTypeList()
+{
+    const Run help = runHost({ "--help" });
+    QCOMPARE(help.exitCode, 0);
+    QVERIFY(help.out.startsWith("Usage: styledesk"));
+    for (const char* option : { "--type", "--class", "--data-root", "--screenshot", "--list-types" })
+        QVERIFY2(help.out.contains(option), option);
+
+    const Run list = runHost({ "--list-types" });
+    QCOMPARE(list.exitCode, 0);
+    const QStringList lines = list.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 18);
+    QVERIFY(lines.first().startsWith("72 ") && lines.first().contains("QLineEdit"));
+    QVERIFY(lines.last().startsWith("89 ") && lines.last().contains("QTextEdit"));
+    QVERIFY(list.out.contains(QRegularExpression("81 +OBJTYPE_DIALBOX +QDialogButtonBox")));
+}
+
+void tst_Host::screenshotOffscreen()
+{
+    const QString style = QDir(m_dir).filePath("sample.qss");
+    const QByteArray text = "QPushButton{color:white;background-color:#3366cc;}\n";
+    QVERIFY(writeFile(style, text));
+    const QByteArray shipped = treeDigest(QString(STYLEDESK_SOURCE_DIR) + "/data/model");
+
+    // relative paths are taken from where the program was started
+    const Run run = runHost({ "--class", "QPushButton", "--screenshot", "shot.png", "sample.qss" }, m_dir);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    const QString png = QDir(m_dir).filePath("shot.png");
+    QVERIFY2(run.out.contains(png), qPrintable(run.out));
+
+    QImage image;
+    QVERIFY(image.load(png, "PNG"));
+    QCOMPARE(image.size(), QSize(700, 522));
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3)
+            colours.insert(image.pixel(x, y));
+    QVERIFY2(colours.size() > 20, qPrintable(QString::number(colours.size())));
+
+    QCOMPARE(readFile(style), text);
+    QCOMPARE(treeDigest(QString(STYLEDESK_SOURCE_DIR) + "/data/model"), shipped);
+}
+
+void tst_Host::screenshotToUnwritablePathFails()
+{
+    const Run run = runHost({ "--class", "QLabel", "--screenshot", QDir(m_dir).filePath("no/such/dir/shot.png") });
+    QVERIFY(run.exitCode > 0);
+    QVERIFY2(run.err.contains("styledesk: cannot write the screenshot"), qPrintable(run.err));
+}
+
+QTEST_MAIN(tst_Host)
+#include "tst_host.moc"

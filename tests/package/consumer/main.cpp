@@ -1,0 +1,23 @@
+// A host built against the installed library: opens the dialog on a style,
+// saves once and prints what it received.
+#include <CStyleDesk.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    CStyleDesk desk(nullptr, 77, QStringLiteral("QLabel{color:red;}"));
+    QString saved;
+    QObject::connect(&desk, &CStyleDesk::styleSheetText, [&saved](const QString& style) { saved = style; });
+    desk.show();
+    auto* save = desk.findChild<QAbstractButton*>(QStringLiteral("m_saveBtn"));
+    if (!save)
+        return 1;
+    save->click();
+    std::printf("%s\n", qPrintable(saved));
+    return saved.isEmpty() ? 1 : 0;
+}
