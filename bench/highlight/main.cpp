@@ -187,8 +187,17 @@ int main(int argc, char *argv[])
         files << largest;
     }
 
-    QTextDocument probe;
-    const int rules = (new CHighlighter(&probe))->ruleCount();
+    // building the rules and the matcher happens once per dialog
+    int rules = 0;
+    QVector<double> builds;
+    for (int r = 0; r < runs; ++r) {
+        QTextDocument probe;
+        QElapsedTimer timer;
+        timer.start();
+        rules = (new CHighlighter(&probe))->ruleCount();
+        builds << timer.nsecsElapsed() / 1e6;
+    }
+    std::printf("building the highlighter: %.2f ms (median), %d rules\n\n", median(builds), rules);
 
     bool met = true;
     for (const QString &path : qAsConst(files)) {
