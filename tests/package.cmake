@@ -1,6 +1,10 @@
 # Installs the build into a temporary prefix, checks what the library exports,
 # and builds and runs small hosts against the installed CMake package and the
 # pkg-config file.
+# (a sanitized library cannot be loaded by an unsanitized host)
+if(STYLEDESK_SANITIZE)
+    return()
+endif()
 add_test(NAME package
     COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/run-isolated.sh ${PROJECT_SOURCE_DIR}/data/model
             sh ${CMAKE_CURRENT_SOURCE_DIR}/package/check-package.sh

@@ -439,7 +439,7 @@ void tst_QtGradientStopsController::rgbHsvSwitch()
         QTest::mouseClick(hsvButton, Qt::LeftButton);
         QVERIFY(hsvButton->isChecked());
     }
-    // a click switches the display, not the stored spec
+    // a click switches the display, not the colour spec set with setSpec()
     QCOMPARE(f.controller->spec(), QColor::Hsv);
 
     const char *boxes[] = { "hueSpinBox", "saturationSpinBox", "valueSpinBox" };

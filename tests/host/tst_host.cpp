@@ -14,6 +14,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 QString testRoot()
@@ -306,8 +308,11 @@ void tst_Host::savesGoToOutputWithoutFile()
 void tst_Host::dataRootResolvesLibraryPaths()
 {
     const QString root = QDir(m_dir).filePath("root");
-    QVERIFY(QDir().mkpath(root + "/data/model"));
-    QVERIFY(writeFile(root + "/data/model/wordlist.txt", "zzcustomword\n"));
+    const QString model = root + "/data/model";
+    QVERIFY(QDir().mkpath(model));
+    QVERIFY(writeFile(model + "/wordlist.txt", "zzcustomword\n"));
+    QVERIFY(QFile::copy(QString(STYLEDESK_SOURCE_DIR) + "/data/model/GradModel.ini", model + "/GradModel.ini"));
+    QVERIFY(writeFile(model + "/GradModel.ini", readFile(model + "/GradModel.ini") + "[Other]\nkey=1\n"));
 
     QString runDir;
     {
@@ -316,19 +321,22 @@ void tst_Host::dataRootResolvesLibraryPaths()
         QVERIFY2(data.enter(root, &error), qPrintable(error));
         runDir = QDir::currentPath();
         QCOMPARE(QFileInfo("../../data/model/wordlist.txt").canonicalFilePath(),
-                 QFileInfo(root + "/data/model/wordlist.txt").canonicalFilePath());
+                 QFileInfo(model + "/wordlist.txt").canonicalFilePath());
 
-        // the dialog reads the word list of this root and may write its files there
-        CStyleDesk desk(nullptr, 77, QString());
-        auto* completer = desk.findChild<CQssTextEdit*>("m_plainTextEdit")->completer();
+        // the dialog reads this root's word list and rewrites its gradient library
+        auto desk = std::make_unique<CStyleDesk>(nullptr, 77, QString());
+        auto* completer = desk->findChild<CQssTextEdit*>("m_plainTextEdit")->completer();
         QCOMPARE(completer->model()->rowCount(), 1);
-        QVERIFY(writeFile("../../data/model/GradModel.ini", "[GradModel]\n"));
+        desk.reset();
         QDir::setCurrent(m_cwd);
     }
     // the private working directory is gone; the root's files are not
     QVERIFY(!QFileInfo::exists(runDir));
-    QCOMPARE(readFile(root + "/data/model/wordlist.txt"), QByteArray("zzcustomword\n"));
-    QCOMPARE(readFile(root + "/data/model/GradModel.ini"), QByteArray("[GradModel]\n"));
+    QCOMPARE(readFile(model + "/wordlist.txt"), QByteArray("zzcustomword\n"));
+    const QFileInfo library(model + "/GradModel.ini");
+    QVERIFY(library.isFile() && !library.isSymLink());
+    const QByteArray written = readFile(library.filePath());
+    QVERIFY2(written.contains("name=Sky") && !written.contains("[Other]"), written.constData());
 
     DataRoot missing;
     QString error;
