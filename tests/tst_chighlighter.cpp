@@ -139,7 +139,8 @@ private slots:
     void storedColourForms();
     void invalidStoredColourFallsBackToDefault_data();
     void invalidStoredColourFallsBackToDefault();
-    void backslashKeyInGeneralSectionIsNotTheGroup();
+    void settingsKeyForms_data();
+    void settingsKeyForms();
 
     void onlyForegroundIsSet();
     void ruleCountFollowsFontFamilies();
@@ -299,16 +300,30 @@ void tst_CHighlighter::invalidStoredColourFallsBackToDefault()
     QCOMPARE(colourAt(doc.begin(), 6), QColor(0x12, 0x34, 0x56));
 }
 
-void tst_CHighlighter::backslashKeyInGeneralSectionIsNotTheGroup()
+void tst_CHighlighter::settingsKeyForms_data()
 {
-    // what QSettings makes of "Highlighter\ColorOf..." on Linux: a [General] key
-    writeSettingsFile("[General]\nHighlighter%5CColorOfClassesFormat=#ff00ff\n"
-                      "[Highlighter]\nColorOfPseudoStatesFormat=#123456\n");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QColor>("expected");
+
+    const QColor magenta(0xff, 0x00, 0xff);
+    const QColor teal(0x00, 0x80, 0x80);
+    QTest::newRow("[Highlighter] section") << QByteArray("[Highlighter]\nColorOfClassesFormat=#ff00ff\n") << magenta;
+    // what a key with a literal backslash becomes on Linux; it is not the group
+    QTest::newRow("escaped backslash in [General]")
+            << QByteArray("[General]\nHighlighter%5CColorOfClassesFormat=#ff00ff\n") << teal;
+    QTest::newRow("key outside the group") << QByteArray("[General]\nColorOfClassesFormat=#ff00ff\n") << teal;
+    QTest::newRow("malformed file") << QByteArray("[Highlighter\n=\n\x01\x02=#ff00ff\n[[]]\n") << teal;
+}
+
+void tst_CHighlighter::settingsKeyForms()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QColor, expected);
+    writeSettingsFile(contents);
 
     QTextDocument doc;
-    highlight(&doc, QStringLiteral("QLabel:hover"));
-    QCOMPARE(colourAt(doc.begin(), 0), QColor(0x00, 0x80, 0x80));
-    QCOMPARE(colourAt(doc.begin(), 6), QColor(0x12, 0x34, 0x56));
+    highlight(&doc, QStringLiteral("QLabel"));
+    QCOMPARE(colourAt(doc.begin(), 0), expected);
 }
 
 void tst_CHighlighter::onlyForegroundIsSet()
