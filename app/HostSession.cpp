@@ -24,6 +24,8 @@ HostSession::~HostSession() = default;
 void HostSession::open(int type, const QString& style)
 {
     m_desk = std::make_unique<CStyleDesk>(nullptr, type, style);
+    // a top-level editor gets room for the whole tool bar and the preview
+    m_desk->resize(m_desk->size().expandedTo(m_desk->sizeHint()));
     connect(m_desk.get(), &CStyleDesk::styleSheetText, this, &HostSession::save);
 }
 

@@ -439,7 +439,8 @@ void tst_Host::screenshotOffscreen()
 
     QImage image;
     QVERIFY(image.load(png, "PNG"));
-    QCOMPARE(image.size(), QSize(700, 522));
+    // the form's 700 x 522, widened where the tool bar needs more room
+    QVERIFY2(image.width() >= 700 && image.height() >= 522, qPrintable(QString("%1x%2").arg(image.width()).arg(image.height())));
     QSet<QRgb> colours;
     for (int y = 0; y < image.height(); y += 3)
         for (int x = 0; x < image.width(); x += 3)
