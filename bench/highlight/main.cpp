@@ -148,8 +148,8 @@ bool benchmark(const QString &name, const QString &text, int runs, int rules)
     const double f = median(fast), n = median(naive), e = median(floor);
     const bool met = n / f >= 20 && f / e <= 3;
     std::printf("%s\n", qPrintable(name));
-    std::printf("  lines %d, characters %d, rules in force %d, runs %d\n",
-                int(text.count(QLatin1Char('\n')) + 1), int(text.size()), rules, runs);
+    const int lines = int(text.count(QLatin1Char('\n'))) + (text.endsWith(QLatin1Char('\n')) ? 0 : 1);
+    std::printf("  lines %d, characters %d, rules in force %d, runs %d\n", lines, int(text.size()), rules, runs);
     std::printf("  fast   %10.2f ms (median)\n", f);
     std::printf("  naive  %10.2f ms (median)\n", n);
     std::printf("  floor  %10.2f ms (median)\n", e);
