@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 scripts/ensure-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "${JOBS:-4}"
+cmake --build build -j "${JOBS:-$(nproc)}"
 
 # edit a copy: the source tree stays as it is
 mkdir -p build/example

@@ -5,5 +5,5 @@ cd "$(dirname "$0")/.."
 
 scripts/ensure-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "${JOBS:-4}"
-ctest --test-dir build --output-on-failure
+cmake --build build -j "${JOBS:-$(nproc)}"
+ctest --test-dir build --output-on-failure -j "${JOBS:-$(nproc)}"
