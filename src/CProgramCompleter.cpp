@@ -127,7 +127,7 @@ void CProgramCompleter::setIndent()
     disconnect(plainTextEdit, SIGNAL(makeIndent()), this, SLOT(indent()));
 
     const QString text = plainTextEdit->toPlainText();
-    const int position = qMin(plainTextEdit->textCursor().position(), int(text.size()));
+    const int position = plainTextEdit->textCursor().position();
     bool isClass = false;
     bool isComment = false;
 

@@ -54,15 +54,16 @@ void CSearchDialog::allReplace()
     // plain ones, and the whole text is written back below
     QString text = plainTextEdit->document()->toRawText();
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    // nothing to replace: no empty undo step, the caret stays
     if (!text.contains(target, Qt::CaseSensitive))
         return;
-    const QString replaced = QString(text).replace(target, replacement, Qt::CaseSensitive);
+    text.replace(target, replacement, Qt::CaseSensitive);
 
     // one edit block, so a single Undo brings the old text back
     QTextCursor cursor(plainTextEdit->document());
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
-    cursor.insertText(replaced);
+    cursor.insertText(text);
     cursor.endEditBlock();
 
     cursor.movePosition(QTextCursor::Start);

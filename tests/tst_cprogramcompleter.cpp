@@ -91,6 +91,8 @@ void tst_CProgramCompleter::typing_data()
     QTest::newRow("non-ascii span") << QString::fromUtf8("字体;") << 0 << "//" << QString::fromUtf8("/*字体;*/")
                                     << 2;
     QTest::newRow("brace then paren inside block") << "a" << 1 << "{rgb(" << "a{\n    rgb()\n}" << 11;
+    QTest::newRow("assistance still connected after a comment") << "a" << 0 << "//(" << "/*()a*/" << 3;
+    QTest::newRow("assistance still connected after a quote") << "" << 0 << "\"[" << "\"[]\"" << 2;
 }
 
 void tst_CProgramCompleter::typing()
@@ -122,6 +124,8 @@ void tst_CProgramCompleter::returnIndents_data()
     QTest::newRow("empty document") << "" << 0 << "\r" << "\n";
     QTest::newRow("plain word without brace") << "QLabel" << 6 << "\r" << "QLabel\n";
     QTest::newRow("right before closing brace") << "a{\n    b;}" << 9 << "\r" << "a{\n    b;\n}";
+    QTest::newRow("brace just after the caret counts") << "a{}{" << 3 << "\r" << "a{}\n    {";
+    QTest::newRow("comment end just after the caret is not looked at") << "a{*/" << 2 << "\r" << "a{\n    */";
     QTest::newRow("brace inside comment") << "/* a { */" << 9 << "\r" << "/* a { */\n";
     QTest::newRow("closing brace inside comment is skipped") << "a{ /* } */" << 10 << "\r"
                                                             << "a{ /* } */\n    ";
