@@ -4,6 +4,7 @@
 #include "CStyleDesk.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
 #include <QDir>
 #include <QFile>
@@ -520,6 +521,8 @@ void tst_CStyleDesk::wordListLines()
     CStyleDesk desk(nullptr, 77, QString());
     QCOMPARE(completionWords(&desk),
              QStringList({ "alpha", "beta", "", "", "gam ma", "ep", QString::fromUtf8("背景"), "last" }));
+    // the wait cursor of the reading is gone again
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
 void tst_CStyleDesk::missingWordListLeavesCompletionEmpty()
