@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
+
 class tst_CQssTextEdit : public QObject
 {
     Q_OBJECT
@@ -47,6 +49,7 @@ private:
     void type(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void typeText(const QString& text);
     bool popupVisible() const { return m_completer->popup()->isVisible(); }
+    void openContextMenu(const std::function<void(QMenu*)>& answer);
 
     CQssTextEdit* m_edit = nullptr;
     QCompleter* m_completer = nullptr;
@@ -350,6 +353,23 @@ void tst_CQssTextEdit::withoutCompleterKeysStillWork()
     QCOMPARE(plain.toPlainText(), QString("a(b"));
 }
 
+// Opens the editor's context menu as a right click does, lets @p answer act
+// on it, then closes it if it is still open.
+void tst_CQssTextEdit::openContextMenu(const std::function<void(QMenu*)>& answer)
+{
+    QTimer::singleShot(0, this, [answer] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        answer(menu);
+        if (menu->isVisible())
+            menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20),
+                            m_edit->viewport()->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(m_edit->viewport(), &event);
+}
+
 struct MenuEntry
 {
     QString text;
@@ -378,16 +398,7 @@ void tst_CQssTextEdit::contextMenuIconsAndEnabledEntries()
     QApplication::clipboard()->setText("clip");
 
     QList<MenuEntry> entries;
-    QTimer::singleShot(0, this, [&entries] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        entries = readMenu(menu);
-        menu->close();
-    });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20),
-                            m_edit->viewport()->mapToGlobal(QPoint(20, 20)));
-    QApplication::sendEvent(m_edit->viewport(), &event);
+    openContextMenu([&entries](QMenu* menu) { entries = readMenu(menu); });
     QVERIFY2(!entries.isEmpty(), "the context menu did not open");
     QVERIFY(QApplication::activePopupWidget() == nullptr);
 
@@ -420,21 +431,13 @@ void tst_CQssTextEdit::contextMenuCutWithoutSelectionDoesNothing()
     QApplication::clipboard()->setText("kept");
 
     bool clicked = false;
-    QTimer::singleShot(0, this, [&clicked] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
+    openContextMenu([&clicked](QMenu* menu) {
         QAction* cut = menu->actions().value(3);
         if (cut && cut->isEnabled()) {
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(cut).center());
             clicked = true;
         }
-        if (menu->isVisible())
-            menu->close();
     });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20),
-                            m_edit->viewport()->mapToGlobal(QPoint(20, 20)));
-    QApplication::sendEvent(m_edit->viewport(), &event);
 
     QVERIFY(clicked);
     QCOMPARE(m_edit->toPlainText(), QString("QLabel{ color:red; }"));

@@ -1,16 +1,20 @@
+#include "CAddBtnForm.h"
 #include "CPreviewForm.h"
 #include "CQssTextEdit.h"
 #include "CStyleDesk.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStringListModel>
 #include <QTextBlock>
+#include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -60,6 +64,10 @@ private slots:
     void previewShowsClassAndWholeText();
     void typingRestylesPreview();
     void findButtonShowsFindDialog();
+    void toolBarLearnsTheClass_data();
+    void toolBarLearnsTheClass();
+    void previewRestyledOncePerEdit_data();
+    void previewRestyledOncePerEdit();
 
     void saveEmitsSimplifiedTextAndStaysOpen();
     void saveShortcut();
@@ -335,6 +343,108 @@ void tst_CStyleDesk::findButtonShowsFindDialog()
     QVERIFY(desk.isVisible());
 }
 
+// visible entries of every tool bar menu, one line per menu
+static QStringList visibleMenuEntries(CAddBtnForm* form)
+{
+    QStringList menus;
+    const QList<QAction*> tools = form->findChild<QToolBar*>()->actions();
+    for (QAction* tool : tools) {
+        if (!tool->menu())
+            continue;
+        QStringList visible;
+        const QList<QAction*> entries = tool->menu()->actions();
+        for (QAction* entry : entries) {
+            if (entry->isVisible())
+                visible << entry->text();
+        }
+        menus << tool->text() + ": " + visible.join(',');
+    }
+    return menus;
+}
+
+void tst_CStyleDesk::toolBarLearnsTheClass_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("className");
+
+    QTest::newRow("77 QLabel") << 77 << "QLabel";
+    QTest::newRow("81 QDialogButtonBox") << 81 << "QDialogButtonBox";
+    QTest::newRow("88 QTableWidget, text given") << 88 << "QTableWidget";
+    QTest::newRow("85 no class") << 85 << QString();
+    QTest::newRow("86 no class") << 86 << QString();
+}
+
+void tst_CStyleDesk::toolBarLearnsTheClass()
+{
+    QFETCH(int, code);
+    QFETCH(QString, className);
+
+    CStyleDesk desk(nullptr, code, code == 88 ? QString("QTableWidget{color:red;}") : QString());
+    auto* toolBar = desk.findChild<CAddBtnForm*>();
+    QVERIFY(toolBar);
+
+    // a form told the same class (or nothing at all) filters its menus alike
+    CAddBtnForm reference;
+    if (!className.isNull())
+        reference.slot_recvWidgetType(className);
+    QCOMPARE(visibleMenuEntries(toolBar), visibleMenuEntries(&reference));
+
+    CAddBtnForm toldNothing;
+    toldNothing.slot_recvWidgetType(QString());
+    if (className.isNull())
+        QVERIFY(visibleMenuEntries(toolBar) != visibleMenuEntries(&toldNothing));
+}
+
+void tst_CStyleDesk::previewRestyledOncePerEdit_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("style");
+
+    QTest::newRow("seeded") << 77 << QString();
+    QTest::newRow("loaded") << 77 << "QLabel{color:red;}";
+    QTest::newRow("no class") << 85 << "QLabel{color:red;}";
+    QTest::newRow("no class, empty text") << 86 << QString();
+}
+
+void tst_CStyleDesk::previewRestyledOncePerEdit()
+{
+    QFETCH(int, code);
+    QFETCH(QString, style);
+
+    CStyleDesk desk(nullptr, code, style);
+    desk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desk));
+    auto* preview = desk.findChild<CPreviewForm*>();
+    QVERIFY(preview);
+    preview->ensurePolished();
+
+    // each new style sheet on a polished widget sends it one StyleChange
+    struct Counter : QObject
+    {
+        int styleChanges = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::StyleChange)
+                ++styleChanges;
+            return false;
+        }
+    } counter;
+    preview->installEventFilter(&counter);
+
+    // the first key gives an empty text its first style sheet
+    QTest::keyClick(editor(&desk), Qt::Key_X);
+    counter.styleChanges = 0;
+    preview->setStyleSheets(preview->styleSheet());
+    QCOMPARE(counter.styleChanges, 1);
+
+    counter.styleChanges = 0;
+    QTest::keyClick(editor(&desk), Qt::Key_Y);
+    QVERIFY(editor(&desk)->toPlainText().contains("xy"));
+    QCOMPARE(preview->styleSheet(), editor(&desk)->toPlainText());
+    QCOMPARE(counter.styleChanges, 1);
+    preview->removeEventFilter(&counter);
+}
+
 void tst_CStyleDesk::saveEmitsSimplifiedTextAndStaysOpen()
 {
     CStyleDesk desk(nullptr, 77, QString());
@@ -411,6 +521,8 @@ void tst_CStyleDesk::wordListLines()
     CStyleDesk desk(nullptr, 77, QString());
     QCOMPARE(completionWords(&desk),
              QStringList({ "alpha", "beta", "", "", "gam ma", "ep", QString::fromUtf8("背景"), "last" }));
+    // the wait cursor of the reading is gone again
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
 void tst_CStyleDesk::missingWordListLeavesCompletionEmpty()
