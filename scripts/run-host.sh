@@ -8,9 +8,9 @@ scripts/ensure-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "${JOBS:-$(nproc)}"
 
-# edit a copy: the source tree stays as it is
+# edit a copy (kept between runs): the source tree stays as it is
 mkdir -p build/example
-cp examples/pushbutton.qss build/example/pushbutton.qss
+[ -e build/example/pushbutton.qss ] || cp examples/pushbutton.qss build/example/pushbutton.qss
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
     exec build/app/styledesk --class QPushButton build/example/pushbutton.qss
