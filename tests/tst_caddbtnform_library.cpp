@@ -21,6 +21,7 @@ private slots:
     void stopColorKeepsAlphaInTopByte();
     void namesStoredAsUtf8Text();
     void roundTripWrittenByLibrary();
+    void shippedLibraryRewrittenUnchanged();
     void loadsEveryType_data();
     void loadsEveryType();
     void groupsRenumberedInIdOrder();
@@ -186,6 +187,22 @@ void TestCAddBtnFormLibrary::roundTripWrittenByLibrary()
     }
     // conical gradients have no spread in QSS but keep it in the file
     QCOMPARE(readAll(m_path).value("GradModel/3/spread"), QStringLiteral("1"));
+}
+
+void TestCAddBtnFormLibrary::shippedLibraryRewrittenUnchanged()
+{
+    // the starter file is in the form the library writes, so a first start
+    // leaves the user's copy byte for byte as shipped
+    const QByteArray shipped =
+        readFile(QStringLiteral(STYLEDESK_SOURCE_DIR "/data/model/GradModel.ini"));
+    QVERIFY(shipped.startsWith("[GradModel]\n"));
+    writeFile(m_path, shipped);
+    const QMap<QString, QGradient> loaded = cycle();
+    QCOMPARE(loaded.keys(), (QStringList{"Glass", "Glow", "Rainbow", "Sky", "Sunset"}));
+    QCOMPARE(loaded.value("Glow").type(), QGradient::RadialGradient);
+    QCOMPARE(loaded.value("Rainbow").type(), QGradient::ConicalGradient);
+    QCOMPARE(loaded.value("Rainbow").stops().size(), 7);
+    QCOMPARE(readFile(m_path), shipped);
 }
 
 void TestCAddBtnFormLibrary::loadsEveryType_data()

@@ -524,6 +524,9 @@ void TestCAddBtnFormSnippets::stateRulePlacement_data()
         << "color: red;|" << "color: red;\n:hover{\n    |\n}";
     QTest::newRow("empty document") << "|" << "\n:hover{\n    |\n}";
     QTest::newRow("brace first in document") << "{|" << "{\n:hover{\n    |\n}";
+    // no character precedes the brace: its own line, not the caret's, gives the head
+    QTest::newRow("brace first in document, caret on a later line")
+        << "{\nQLabel:focus|" << "{\nQLabel:focus\n:hover{\n    |\n}";
     QTest::newRow("cursor in first of two rules: appended at the end")
         << "QLabel{|\n}\nQSlider{\n}" << "QLabel{\n}\nQSlider{\n}\nQLabel:hover{\n    |\n}";
     QTest::newRow("cursor in second rule")
