@@ -132,6 +132,8 @@ private slots:
     void deleteStops();
     void destructionEmitsRemovals();
     void removeStopAgainFromStopRemovedDoesNotDoubleDelete();
+    void removedDuringEarlierSignalIsReportedOnce_data();
+    void removedDuringEarlierSignalIsReportedOnce();
     void stopAddedAtTargetDuringStopMovedIsKept();
     void randomCommandsKeepInvariants();
 };
@@ -683,6 +685,54 @@ void tst_QtGradientStopsModel::removeStopAgainFromStopRemovedDoesNotDoubleDelete
     model.removeStop(a);
     QCOMPARE(calls, 2);
     QCOMPARE(model.stops().keys(), QList<double>() << 0.75);
+}
+
+// A receiver that removes the stop while removeStop() clears its current or
+// selected state must not get a second stopRemoved() for the deleted stop.
+void tst_QtGradientStopsModel::removedDuringEarlierSignalIsReportedOnce_data()
+{
+    QTest::addColumn<bool>("fromCurrentStopChanged");
+
+    QTest::newRow("from currentStopChanged") << true;
+    QTest::newRow("from stopSelected") << false;
+}
+
+void tst_QtGradientStopsModel::removedDuringEarlierSignalIsReportedOnce()
+{
+    QFETCH(bool, fromCurrentStopChanged);
+
+    // outlive the model: its destructor still emits
+    bool reentered = false;
+    QList<qreal> removedAt;
+
+    QtGradientStopsModel model;
+    QtGradientStop *a = model.addStop(0.25, Qt::red);
+    QtGradientStop *b = model.addStop(0.75, Qt::blue);
+    model.selectStop(a, true);
+    model.setCurrentStop(a);
+
+    auto removeOnce = [&]() {
+        if (!reentered) {
+            reentered = true;
+            model.removeStop(a);
+        }
+    };
+    if (fromCurrentStopChanged)
+        QObject::connect(&model, &QtGradientStopsModel::currentStopChanged, removeOnce);
+    else
+        QObject::connect(&model, &QtGradientStopsModel::stopSelected, removeOnce);
+
+    QObject::connect(&model, &QtGradientStopsModel::stopRemoved, [&](QtGradientStop *s) {
+        removedAt << s->position(); // reads the stop: must still be alive
+    });
+
+    model.removeStop(a);
+    QVERIFY(reentered);
+    QCOMPARE(removedAt, QList<qreal>() << 0.25);
+    QCOMPARE(model.stops().keys(), QList<double>() << 0.75);
+    QCOMPARE(model.at(0.75), b);
+    QVERIFY(model.selectedStops().isEmpty());
+    QVERIFY(!model.currentStop());
 }
 
 void tst_QtGradientStopsModel::stopAddedAtTargetDuringStopMovedIsKept()
