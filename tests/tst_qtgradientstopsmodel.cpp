@@ -53,6 +53,7 @@ public:
     }
 
     QString name(QtGradientStop *s) const { return s ? names.value(s, QStringLiteral("?")) : QStringLiteral("null"); }
+    QtGradientStop *stop(const QString &label) const { return names.key(label, nullptr); }
     static QString num(qreal v) { return QString::number(v); }
 
     QObject context; // drops the connections when the recorder goes first
@@ -247,14 +248,9 @@ void tst_QtGradientStopsModel::noChangeEmitsNothing()
 
     QtGradientStopsModel model;
     Recorder rec(&model);
-    const QList<QtGradientStop *> stops = build(&model, &rec, layout);
+    build(&model, &rec, layout);
     const QString before = describe(&model, rec);
-    auto stop = [&](const QString &label) -> QtGradientStop * {
-        for (QtGradientStop *s : stops)
-            if (rec.name(s) == label)
-                return s;
-        return nullptr;
-    };
+    auto stop = [&rec](const QString &label) { return rec.stop(label); };
     const QStringList w = command.split(QLatin1Char(' '));
     const QString op = w.at(0);
     if (op == "move")
@@ -339,13 +335,8 @@ void tst_QtGradientStopsModel::commandsEmitBeforeChange()
 
     QtGradientStopsModel model;
     Recorder rec(&model);
-    const QList<QtGradientStop *> stops = build(&model, &rec, layout);
-    auto stop = [&](const QString &label) -> QtGradientStop * {
-        for (QtGradientStop *s : stops)
-            if (rec.name(s) == label)
-                return s;
-        return nullptr;
-    };
+    build(&model, &rec, layout);
+    auto stop = [&rec](const QString &label) { return rec.stop(label); };
     const QStringList w = command.split(QLatin1Char(' '));
     const QString op = w.at(0);
     if (op == "add")
