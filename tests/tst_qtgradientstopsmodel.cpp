@@ -53,6 +53,7 @@ public:
     }
 
     QString name(QtGradientStop *s) const { return s ? names.value(s, QStringLiteral("?")) : QStringLiteral("null"); }
+    QtGradientStop *stop(const QString &label) const { return names.key(label, nullptr); }
     static QString num(qreal v) { return QString::number(v); }
 
     QObject context; // drops the connections when the recorder goes first
@@ -132,6 +133,8 @@ private slots:
     void deleteStops();
     void destructionEmitsRemovals();
     void removeStopAgainFromStopRemovedDoesNotDoubleDelete();
+    void removedDuringEarlierSignalIsReportedOnce_data();
+    void removedDuringEarlierSignalIsReportedOnce();
     void stopAddedAtTargetDuringStopMovedIsKept();
     void randomCommandsKeepInvariants();
 };
@@ -245,14 +248,9 @@ void tst_QtGradientStopsModel::noChangeEmitsNothing()
 
     QtGradientStopsModel model;
     Recorder rec(&model);
-    const QList<QtGradientStop *> stops = build(&model, &rec, layout);
+    build(&model, &rec, layout);
     const QString before = describe(&model, rec);
-    auto stop = [&](const QString &label) -> QtGradientStop * {
-        for (QtGradientStop *s : stops)
-            if (rec.name(s) == label)
-                return s;
-        return nullptr;
-    };
+    auto stop = [&rec](const QString &label) { return rec.stop(label); };
     const QStringList w = command.split(QLatin1Char(' '));
     const QString op = w.at(0);
     if (op == "move")
@@ -337,13 +335,8 @@ void tst_QtGradientStopsModel::commandsEmitBeforeChange()
 
     QtGradientStopsModel model;
     Recorder rec(&model);
-    const QList<QtGradientStop *> stops = build(&model, &rec, layout);
-    auto stop = [&](const QString &label) -> QtGradientStop * {
-        for (QtGradientStop *s : stops)
-            if (rec.name(s) == label)
-                return s;
-        return nullptr;
-    };
+    build(&model, &rec, layout);
+    auto stop = [&rec](const QString &label) { return rec.stop(label); };
     const QStringList w = command.split(QLatin1Char(' '));
     const QString op = w.at(0);
     if (op == "add")
@@ -683,6 +676,54 @@ void tst_QtGradientStopsModel::removeStopAgainFromStopRemovedDoesNotDoubleDelete
     model.removeStop(a);
     QCOMPARE(calls, 2);
     QCOMPARE(model.stops().keys(), QList<double>() << 0.75);
+}
+
+// A receiver that removes the stop while removeStop() clears its current or
+// selected state must not get a second stopRemoved() for the deleted stop.
+void tst_QtGradientStopsModel::removedDuringEarlierSignalIsReportedOnce_data()
+{
+    QTest::addColumn<bool>("fromCurrentStopChanged");
+
+    QTest::newRow("from currentStopChanged") << true;
+    QTest::newRow("from stopSelected") << false;
+}
+
+void tst_QtGradientStopsModel::removedDuringEarlierSignalIsReportedOnce()
+{
+    QFETCH(bool, fromCurrentStopChanged);
+
+    // outlive the model: its destructor still emits
+    bool reentered = false;
+    QList<qreal> removedAt;
+
+    QtGradientStopsModel model;
+    QtGradientStop *a = model.addStop(0.25, Qt::red);
+    QtGradientStop *b = model.addStop(0.75, Qt::blue);
+    model.selectStop(a, true);
+    model.setCurrentStop(a);
+
+    auto removeOnce = [&]() {
+        if (!reentered) {
+            reentered = true;
+            model.removeStop(a);
+        }
+    };
+    if (fromCurrentStopChanged)
+        QObject::connect(&model, &QtGradientStopsModel::currentStopChanged, removeOnce);
+    else
+        QObject::connect(&model, &QtGradientStopsModel::stopSelected, removeOnce);
+
+    QObject::connect(&model, &QtGradientStopsModel::stopRemoved, [&](QtGradientStop *s) {
+        removedAt << s->position(); // reads the stop: must still be alive
+    });
+
+    model.removeStop(a);
+    QVERIFY(reentered);
+    QCOMPARE(removedAt, QList<qreal>() << 0.25);
+    QCOMPARE(model.stops().keys(), QList<double>() << 0.75);
+    QCOMPARE(model.at(0.75), b);
+    QVERIFY(model.selectedStops().isEmpty());
+    QVERIFY(!model.currentStop());
 }
 
 void tst_QtGradientStopsModel::stopAddedAtTargetDuringStopMovedIsKept()

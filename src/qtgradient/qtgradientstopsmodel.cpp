@@ -193,6 +193,9 @@ void QtGradientStopsModel::removeStop(QtGradientStop *stop)
     if (currentStop() == stop)
         setCurrentStop(nullptr);
     selectStop(stop, false);
+    // a receiver of the two signals above may have removed (and deleted) it
+    if (!d->owns(stop))
+        return;
 
     emit stopRemoved(stop);
 
