@@ -751,8 +751,11 @@ void QtGradientStopsWidget::mouseDoubleClickEvent(QMouseEvent *e)
     d->m_moveStops.clear();
     d->m_moveOriginal.clear();
     QtGradientStop *stop = d->newStop(e->pos());
-    if (!stop)
+    if (!stop) {
+        // the position is taken: nothing to grab, so the gesture ends here
+        d->m_moving = false;
         return;
+    }
     d->m_model->clearSelection();
     d->m_model->selectStop(stop, true);
     d->setupMove(stop, e->pos().x());
