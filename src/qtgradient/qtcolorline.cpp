@@ -1,5 +1,6 @@
 #include "qtcolorline.h"
 #include "qtcolorline_p.h"
+#include "qtgradientutils.h"
 
 #include <QtGui/QLinearGradient>
 #include <QtGui/QMouseEvent>
@@ -435,13 +436,7 @@ void QtColorLinePrivate::paintEvent(QPaintEvent *)
     if (q_ptr->isEnabled()) {
         if (m_backgroundCheckered) {
             const int pixSize = 20;
-            QPixmap pm(2 * pixSize, 2 * pixSize);
-            QPainter pmp(&pm);
-            pmp.fillRect(0, 0, pixSize, pixSize, Qt::white);
-            pmp.fillRect(pixSize, pixSize, pixSize, pixSize, Qt::white);
-            pmp.fillRect(0, pixSize, pixSize, pixSize, Qt::black);
-            pmp.fillRect(pixSize, 0, pixSize, pixSize, Qt::black);
-            pmp.end();
+            const QPixmap pm = QtGradientUtils::checkerTile(pixSize);
 
             p.setBrushOrigin((rect.width() % pixSize + pixSize) / 2,
                              (rect.height() % pixSize + pixSize) / 2);
