@@ -187,15 +187,6 @@ QPixmap QtColorLinePrivate::gradientPixmap(int size, Qt::Orientation orientation
     return QPixmap::fromImage(image);
 }
 
-QPixmap QtColorLinePrivate::gradientPixmap(Qt::Orientation orientation,
-                                           const QColor &begin, const QColor &end,
-                                           bool flipped) const
-{
-    const int size = orientation == Qt::Horizontal ? m_pixmapSize.width()
-                                                   : m_pixmapSize.height();
-    return gradientPixmap(size, orientation, begin, end, flipped);
-}
-
 QPixmap QtColorLinePrivate::hueGradientPixmap(int size, Qt::Orientation orientation,
                                               bool flipped, int saturation, int value,
                                               int alpha) const
@@ -221,14 +212,6 @@ QPixmap QtColorLinePrivate::hueGradientPixmap(int size, Qt::Orientation orientat
     p.fillRect(QRect(0, 0, w, h), lg);
     p.end();
     return QPixmap::fromImage(image);
-}
-
-QPixmap QtColorLinePrivate::hueGradientPixmap(Qt::Orientation orientation, bool flipped,
-                                              int saturation, int value, int alpha) const
-{
-    const int size = orientation == Qt::Horizontal ? m_pixmapSize.width()
-                                                   : m_pixmapSize.height();
-    return hueGradientPixmap(size, orientation, flipped, saturation, value, alpha);
 }
 
 QVector<QRect> QtColorLinePrivate::rects(const QPointF &point) const
@@ -373,6 +356,8 @@ void QtColorLinePrivate::validate()
         return;
     }
 
+    const int length = m_orientation == Qt::Horizontal ? m_pixmapSize.width()
+                                                       : m_pixmapSize.height();
     const int r = m_color.red();
     const int g = m_color.green();
     const int b = m_color.blue();
@@ -396,7 +381,7 @@ void QtColorLinePrivate::validate()
         end = QColor(r, g, 0xFF, 0xFF);
         break;
     case QtColorLine::Hue:
-        m_mainPixmap = hueGradientPixmap(m_orientation, m_flipped, s, v, 0xFF);
+        m_mainPixmap = hueGradientPixmap(length, m_orientation, m_flipped, s, v, 0xFF);
         return;
     case QtColorLine::Saturation:
         begin = QColor::fromHsv(h, 0, v, 0xFF);
@@ -411,7 +396,7 @@ void QtColorLinePrivate::validate()
         end = QColor(r, g, b, 0xFF);
         break;
     }
-    m_mainPixmap = gradientPixmap(m_orientation, begin, end, m_flipped);
+    m_mainPixmap = gradientPixmap(length, m_orientation, begin, end, m_flipped);
 }
 
 void QtColorLinePrivate::resizeEvent(QResizeEvent *event)
