@@ -1,5 +1,6 @@
 #include "qtcolorline.h"
 #include "qtcolorline_p.h"
+#include "pixelcheck.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
@@ -8,25 +9,6 @@
 #include <QtWidgets/QApplication>
 
 namespace {
-
-bool sameColor(QRgb a, QRgb b, int tolerance = 2)
-{
-    return qAbs(qRed(a) - qRed(b)) <= tolerance && qAbs(qGreen(a) - qGreen(b)) <= tolerance
-        && qAbs(qBlue(a) - qBlue(b)) <= tolerance;
-}
-
-QRgb over(const QColor &c, QRgb base)
-{
-    const double a = c.alphaF();
-    return qRgb(qRound(c.red() * a + qRed(base) * (1 - a)),
-                qRound(c.green() * a + qGreen(base) * (1 - a)),
-                qRound(c.blue() * a + qBlue(base) * (1 - a)));
-}
-
-QString describe(QRgb c)
-{
-    return QStringLiteral("(%1, %2, %3)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c));
-}
 
 qreal componentF(const QColor &c, QtColorLine::ColorComponent component)
 {
