@@ -113,6 +113,8 @@ void QtColorLinePrivate::setOrientation(Qt::Orientation orientation)
         q_ptr->setSizePolicy(sp);
         q_ptr->setAttribute(Qt::WA_WState_OwnSizePolicy, false);
     }
+    // a line that is not resized afterwards (a square one) still needs its field turned
+    m_pixmapSize = pixmapSizeFromGeometrySize(q_ptr->contentsRect().size());
     m_point = pointFromColor(m_color);
     q_ptr->update();
     q_ptr->updateGeometry();
