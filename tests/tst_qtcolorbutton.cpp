@@ -1,5 +1,6 @@
 #include "qtcolorbutton.h"
 #include "qtcolorbutton_p.h"
+#include "pixelcheck.h"
 
 #include <QtCore/QMimeData>
 #include <QtCore/QTimer>
@@ -13,26 +14,6 @@
 #include <QtWidgets/QToolButton>
 
 namespace {
-
-// Close enough to absorb rounding in alpha blending.
-bool sameColor(QRgb a, QRgb b, int tolerance = 2)
-{
-    return qAbs(qRed(a) - qRed(b)) <= tolerance && qAbs(qGreen(a) - qGreen(b)) <= tolerance
-        && qAbs(qBlue(a) - qBlue(b)) <= tolerance;
-}
-
-QRgb over(const QColor &c, QRgb base)
-{
-    const double a = c.alphaF();
-    return qRgb(qRound(c.red() * a + qRed(base) * (1 - a)),
-                qRound(c.green() * a + qGreen(base) * (1 - a)),
-                qRound(c.blue() * a + qBlue(base) * (1 - a)));
-}
-
-QString describe(QRgb c)
-{
-    return QStringLiteral("(%1, %2, %3)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c));
-}
 
 // What the user does in the colour dialog once it shows up.
 struct DialogAnswer

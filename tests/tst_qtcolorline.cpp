@@ -1,5 +1,6 @@
 #include "qtcolorline.h"
 #include "qtcolorline_p.h"
+#include "pixelcheck.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
@@ -8,25 +9,6 @@
 #include <QtWidgets/QApplication>
 
 namespace {
-
-bool sameColor(QRgb a, QRgb b, int tolerance = 2)
-{
-    return qAbs(qRed(a) - qRed(b)) <= tolerance && qAbs(qGreen(a) - qGreen(b)) <= tolerance
-        && qAbs(qBlue(a) - qBlue(b)) <= tolerance;
-}
-
-QRgb over(const QColor &c, QRgb base)
-{
-    const double a = c.alphaF();
-    return qRgb(qRound(c.red() * a + qRed(base) * (1 - a)),
-                qRound(c.green() * a + qGreen(base) * (1 - a)),
-                qRound(c.blue() * a + qBlue(base) * (1 - a)));
-}
-
-QString describe(QRgb c)
-{
-    return QStringLiteral("(%1, %2, %3)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c));
-}
 
 qreal componentF(const QColor &c, QtColorLine::ColorComponent component)
 {
@@ -103,6 +85,7 @@ private slots:
     void sizeHintFollowsIndicatorSize();
     void setOrientationTransposesDefaultSizePolicy();
     void setOrientationKeepsOwnersSizePolicy();
+    void turningSquareLineKeepsFieldLength();
     void drag_data();
     void drag();
     void pressPicksOnlyTheIndicator_data();
@@ -288,6 +271,27 @@ void tst_QtColorLine::setOrientationKeepsOwnersSizePolicy()
     line.setOrientation(Qt::Vertical);
     QCOMPARE(line.sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
     QCOMPARE(line.sizePolicy().verticalPolicy(), QSizePolicy::Minimum);
+}
+
+// A square line gets no resize when it turns, yet its field must be laid
+// along the new direction.
+void tst_QtColorLine::turningSquareLineKeepsFieldLength()
+{
+    Line l(Qt::Horizontal, QSize(100, 100));
+    l.line.setColorComponent(QtColorLine::Red);
+    l.line.setColor(QColor(0, 40, 90));
+    l.grab();
+    l.line.setOrientation(Qt::Vertical);
+    const QImage img = l.grab();
+
+    // the indicator sits at the top; field column c shows at y = c + 21 (column 0 is under it)
+    for (int column : { 1, 39, 78 }) {
+        const QRgb expected = qRgb(qRound(255 * (column + 0.5) / 79), 40, 90);
+        const QRgb got = img.pixel(50, column + 21);
+        QVERIFY2(sameColor(got, expected, 3),
+                 qPrintable(QStringLiteral("column %1: got %2, expected %3")
+                                .arg(column).arg(describe(got), describe(expected))));
+    }
 }
 
 void tst_QtColorLine::drag_data()

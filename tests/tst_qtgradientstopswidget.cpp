@@ -750,7 +750,11 @@ void tst_QtGradientStopsWidget::doubleClickOnTakenPositionEndsQuietly()
     QMouseEvent e(QEvent::MouseButtonDblClick, QPoint(420, 50), QPoint(420, 50), Qt::LeftButton,
                   Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(f.vp(), &e);
-    f.release(QPoint(420, 50));
+    // the gesture is over: dragging on neither moves stops nor selects like a rubber band
+    f.move(QPoint(0, 50));
+    QCOMPARE(f.selectedIndexes(), Indexes());
+    QVERIFY(!f.widget.findChild<QRubberBand *>()->isVisible());
+    f.release(QPoint(0, 50));
     QCOMPARE(f.positions(), Positions() << 0.0 << 1.0);
 }
 

@@ -1,4 +1,5 @@
 #include "qtgradientwidget.h"
+#include "pixelcheck.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
@@ -13,11 +14,6 @@ namespace {
 int gray(QRgb c)
 {
     return qGray(c);
-}
-
-QString describe(QRgb c)
-{
-    return QStringLiteral("(%1, %2, %3)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c));
 }
 
 bool near(const QPointF &a, const QPointF &b, qreal eps = 1e-9)

@@ -1,5 +1,6 @@
 #include "qtcolorbutton.h"
 #include "qtcolorbutton_p.h"
+#include "qtgradientutils.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QDrag>
@@ -36,17 +37,11 @@ QPixmap QtColorButtonPrivate::generatePixmap() const
     pix.fill(Qt::transparent);
 
     const int pixSize = 20;
-    QBrush br(shownColor());
-
-    QPixmap pm(2 * pixSize, 2 * pixSize);
+    QPixmap pm = QtGradientUtils::checkerTile(pixSize, Qt::lightGray, Qt::darkGray);
     QPainter pmp(&pm);
-    pmp.fillRect(0, 0, pixSize, pixSize, Qt::lightGray);
-    pmp.fillRect(pixSize, pixSize, pixSize, pixSize, Qt::lightGray);
-    pmp.fillRect(0, pixSize, pixSize, pixSize, Qt::darkGray);
-    pmp.fillRect(pixSize, 0, pixSize, pixSize, Qt::darkGray);
     pmp.fillRect(0, 0, 2 * pixSize, 2 * pixSize, shownColor());
     pmp.end();
-    br = QBrush(pm);
+    const QBrush br(pm);
 
     QPainter p(&pix);
     const int corr = 1;
@@ -113,12 +108,8 @@ void QtColorButton::paintEvent(QPaintEvent *event)
     const int pixSize = 10;
     QBrush br(d->shownColor());
     if (d->m_backgroundCheckered) {
-        QPixmap pm(2 * pixSize, 2 * pixSize);
+        QPixmap pm = QtGradientUtils::checkerTile(pixSize);
         QPainter pmp(&pm);
-        pmp.fillRect(0, 0, pixSize, pixSize, Qt::white);
-        pmp.fillRect(pixSize, pixSize, pixSize, pixSize, Qt::white);
-        pmp.fillRect(0, pixSize, pixSize, pixSize, Qt::black);
-        pmp.fillRect(pixSize, 0, pixSize, pixSize, Qt::black);
         pmp.fillRect(0, 0, 2 * pixSize, 2 * pixSize, d->shownColor());
         pmp.end();
         br = QBrush(pm);

@@ -1,5 +1,6 @@
 #include "qtcolorline.h"
 #include "qtcolorline_p.h"
+#include "qtgradientutils.h"
 
 #include <QtGui/QLinearGradient>
 #include <QtGui/QMouseEvent>
@@ -112,6 +113,8 @@ void QtColorLinePrivate::setOrientation(Qt::Orientation orientation)
         q_ptr->setSizePolicy(sp);
         q_ptr->setAttribute(Qt::WA_WState_OwnSizePolicy, false);
     }
+    // a line that is not resized afterwards (a square one) still needs its field turned
+    m_pixmapSize = pixmapSizeFromGeometrySize(q_ptr->contentsRect().size());
     m_point = pointFromColor(m_color);
     q_ptr->update();
     q_ptr->updateGeometry();
@@ -186,15 +189,6 @@ QPixmap QtColorLinePrivate::gradientPixmap(int size, Qt::Orientation orientation
     return QPixmap::fromImage(image);
 }
 
-QPixmap QtColorLinePrivate::gradientPixmap(Qt::Orientation orientation,
-                                           const QColor &begin, const QColor &end,
-                                           bool flipped) const
-{
-    const int size = orientation == Qt::Horizontal ? m_pixmapSize.width()
-                                                   : m_pixmapSize.height();
-    return gradientPixmap(size, orientation, begin, end, flipped);
-}
-
 QPixmap QtColorLinePrivate::hueGradientPixmap(int size, Qt::Orientation orientation,
                                               bool flipped, int saturation, int value,
                                               int alpha) const
@@ -220,14 +214,6 @@ QPixmap QtColorLinePrivate::hueGradientPixmap(int size, Qt::Orientation orientat
     p.fillRect(QRect(0, 0, w, h), lg);
     p.end();
     return QPixmap::fromImage(image);
-}
-
-QPixmap QtColorLinePrivate::hueGradientPixmap(Qt::Orientation orientation, bool flipped,
-                                              int saturation, int value, int alpha) const
-{
-    const int size = orientation == Qt::Horizontal ? m_pixmapSize.width()
-                                                   : m_pixmapSize.height();
-    return hueGradientPixmap(size, orientation, flipped, saturation, value, alpha);
 }
 
 QVector<QRect> QtColorLinePrivate::rects(const QPointF &point) const
@@ -372,6 +358,8 @@ void QtColorLinePrivate::validate()
         return;
     }
 
+    const int length = m_orientation == Qt::Horizontal ? m_pixmapSize.width()
+                                                       : m_pixmapSize.height();
     const int r = m_color.red();
     const int g = m_color.green();
     const int b = m_color.blue();
@@ -395,7 +383,7 @@ void QtColorLinePrivate::validate()
         end = QColor(r, g, 0xFF, 0xFF);
         break;
     case QtColorLine::Hue:
-        m_mainPixmap = hueGradientPixmap(m_orientation, m_flipped, s, v, 0xFF);
+        m_mainPixmap = hueGradientPixmap(length, m_orientation, m_flipped, s, v, 0xFF);
         return;
     case QtColorLine::Saturation:
         begin = QColor::fromHsv(h, 0, v, 0xFF);
@@ -410,7 +398,7 @@ void QtColorLinePrivate::validate()
         end = QColor(r, g, b, 0xFF);
         break;
     }
-    m_mainPixmap = gradientPixmap(m_orientation, begin, end, m_flipped);
+    m_mainPixmap = gradientPixmap(length, m_orientation, begin, end, m_flipped);
 }
 
 void QtColorLinePrivate::resizeEvent(QResizeEvent *event)
@@ -435,13 +423,7 @@ void QtColorLinePrivate::paintEvent(QPaintEvent *)
     if (q_ptr->isEnabled()) {
         if (m_backgroundCheckered) {
             const int pixSize = 20;
-            QPixmap pm(2 * pixSize, 2 * pixSize);
-            QPainter pmp(&pm);
-            pmp.fillRect(0, 0, pixSize, pixSize, Qt::white);
-            pmp.fillRect(pixSize, pixSize, pixSize, pixSize, Qt::white);
-            pmp.fillRect(0, pixSize, pixSize, pixSize, Qt::black);
-            pmp.fillRect(pixSize, 0, pixSize, pixSize, Qt::black);
-            pmp.end();
+            const QPixmap pm = QtGradientUtils::checkerTile(pixSize);
 
             p.setBrushOrigin((rect.width() % pixSize + pixSize) / 2,
                              (rect.height() % pixSize + pixSize) / 2);

@@ -57,12 +57,8 @@ public:
     QSize fieldExtent() const;
     QPixmap gradientPixmap(int size, Qt::Orientation orientation,
                            const QColor &begin, const QColor &end, bool flipped) const;
-    QPixmap gradientPixmap(Qt::Orientation orientation,
-                           const QColor &begin, const QColor &end, bool flipped) const;
     QPixmap hueGradientPixmap(int size, Qt::Orientation orientation, bool flipped,
                               int saturation, int value, int alpha) const;
-    QPixmap hueGradientPixmap(Qt::Orientation orientation, bool flipped,
-                              int saturation = 0xFF, int value = 0xFF, int alpha = 0xFF) const;
 
     QtColorLine *q_ptr;
     QColor m_color = Qt::black;

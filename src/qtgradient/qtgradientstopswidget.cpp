@@ -1,6 +1,7 @@
 #include "qtgradientstopswidget.h"
 #include "qtgradientstopswidget_p.h"
 #include "qtgradientstopsmodel.h"
+#include "qtgradientutils.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QContextMenuEvent>
@@ -38,16 +39,6 @@ QColor contrastColor(const QColor &color)
     if (luminance(color) * alpha + luminance(background) * (1.0 - alpha) < 0.5)
         return QColor(192, 192, 192, 176);
     return QColor(64, 64, 64, 128);
-}
-
-QPixmap checkerTile()
-{
-    QPixmap tile(40, 40);
-    tile.fill(Qt::white);
-    QPainter p(&tile);
-    p.fillRect(0, 20, 20, 20, Qt::black);
-    p.fillRect(20, 0, 20, 20, Qt::black);
-    return tile;
 }
 
 } // namespace
@@ -499,7 +490,7 @@ void QtGradientStopsWidget::paintEvent(QPaintEvent *)
         pixmap.setDevicePixelRatio(dpr);
         p.begin(&pixmap);
         p.setBrushOrigin((w % 20 + 20) / 2, (H % 20 + 20) / 2);
-        p.fillRect(QRect(0, 0, w, H), checkerTile());
+        p.fillRect(QRect(0, 0, w, H), QtGradientUtils::checkerTile(20));
         p.setBrushOrigin(0, 0);
     } else {
         p.begin(viewport());
@@ -751,8 +742,11 @@ void QtGradientStopsWidget::mouseDoubleClickEvent(QMouseEvent *e)
     d->m_moveStops.clear();
     d->m_moveOriginal.clear();
     QtGradientStop *stop = d->newStop(e->pos());
-    if (!stop)
+    if (!stop) {
+        // the position is taken: nothing to grab, so the gesture ends here
+        d->m_moving = false;
         return;
+    }
     d->m_model->clearSelection();
     d->m_model->selectStop(stop, true);
     d->setupMove(stop, e->pos().x());

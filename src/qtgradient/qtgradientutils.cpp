@@ -122,14 +122,7 @@ QPixmap QtGradientUtils::gradientPixmap(const QGradient &gradient, const QSize &
 
     if (checkeredBackground) {
         const int pixSize = 20;
-        QPixmap pm(2 * pixSize, 2 * pixSize);
-        QPainter pmp(&pm);
-        pmp.fillRect(0, 0, pixSize, pixSize, Qt::lightGray);
-        pmp.fillRect(pixSize, pixSize, pixSize, pixSize, Qt::lightGray);
-        pmp.fillRect(0, pixSize, pixSize, pixSize, Qt::darkGray);
-        pmp.fillRect(pixSize, 0, pixSize, pixSize, Qt::darkGray);
-        pmp.end();
-
+        const QPixmap pm = checkerTile(pixSize, Qt::lightGray, Qt::darkGray);
         p.setBrushOrigin((size.width() % pixSize + pixSize) / 2,
                          (size.height() % pixSize + pixSize) / 2);
         p.fillRect(0, 0, size.width(), size.height(), QBrush(pm));
@@ -146,4 +139,16 @@ QPixmap QtGradientUtils::gradientPixmap(const QGradient &gradient, const QSize &
     p.end();
 
     return QPixmap::fromImage(image);
+}
+
+QPixmap QtGradientUtils::checkerTile(int cellSize, const QColor &light, const QColor &dark)
+{
+    QPixmap tile(2 * cellSize, 2 * cellSize);
+    QPainter p(&tile);
+    p.fillRect(0, 0, cellSize, cellSize, light);
+    p.fillRect(cellSize, cellSize, cellSize, cellSize, light);
+    p.fillRect(0, cellSize, cellSize, cellSize, dark);
+    p.fillRect(cellSize, 0, cellSize, cellSize, dark);
+    p.end();
+    return tile;
 }

@@ -3,6 +3,7 @@
 
 #include <QtCore/QSize>
 #include <QtCore/QString>
+#include <QtGui/QColor>
 #include <QtGui/QGradient>
 #include <QtGui/QPixmap>
 
@@ -14,6 +15,10 @@ public:
     /// A thumbnail of @p size, drawn over a centred checkerboard if asked.
     static QPixmap gradientPixmap(const QGradient &gradient, const QSize &size,
                                   bool checkeredBackground);
+    /// A 2 x 2 tile of square cells of @p cellSize, @p light at the top left and
+    /// bottom right, @p dark at the other two; as a brush it paints a checkerboard.
+    static QPixmap checkerTile(int cellSize, const QColor &light = Qt::white,
+                               const QColor &dark = Qt::black);
 
 private:
     QtGradientUtils() = delete;

@@ -1,5 +1,6 @@
 #include "qtgradientwidget.h"
 #include "qtgradientwidget_p.h"
+#include "qtgradientutils.h"
 
 #include <QtCore/QtMath>
 #include <QtGui/QMouseEvent>
@@ -456,13 +457,7 @@ void QtGradientWidget::paintEvent(QPaintEvent *e)
 
     if (d->m_backgroundCheckered) {
         const int pixSize = 40;
-        QPixmap pm(2 * pixSize, 2 * pixSize);
-        QPainter pmp(&pm);
-        pmp.fillRect(0, 0, pixSize, pixSize, Qt::white);
-        pmp.fillRect(pixSize, pixSize, pixSize, pixSize, Qt::white);
-        pmp.fillRect(0, pixSize, pixSize, pixSize, Qt::black);
-        pmp.fillRect(pixSize, 0, pixSize, pixSize, Qt::black);
-        pmp.end();
+        const QPixmap pm = QtGradientUtils::checkerTile(pixSize);
 
         p.setBrushOrigin((pixSize + width() % pixSize) / 2, (pixSize + height() % pixSize) / 2);
         p.fillRect(rect(), pm);
