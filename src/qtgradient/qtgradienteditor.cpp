@@ -3,6 +3,7 @@
 #include "qtgradientstopscontroller.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QtMath>
 #include <QtGui/QIcon>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QGridLayout>
@@ -57,6 +58,40 @@ static int indexFromSpread(QGradient::Spread spread)
     case QGradient::RepeatSpread: return 1;
     case QGradient::ReflectSpread: return 2;
     default: return 0;
+    }
+}
+
+// Qt's painter overflows, and for radial gradients crashes, on coordinates
+// that are not finite or astronomically far outside the unit square; a
+// damaged library entry must not take the editor down with it.
+static bool isEditableValue(qreal value)
+{
+    return qIsFinite(value) && qAbs(value) <= 1e6;
+}
+
+static bool isEditablePoint(const QPointF &point)
+{
+    return isEditableValue(point.x()) && isEditableValue(point.y());
+}
+
+static bool hasEditableGeometry(const QGradient &gradient)
+{
+    switch (gradient.type()) {
+    case QGradient::LinearGradient: {
+        const auto &linear = static_cast<const QLinearGradient &>(gradient);
+        return isEditablePoint(linear.start()) && isEditablePoint(linear.finalStop());
+    }
+    case QGradient::RadialGradient: {
+        const auto &radial = static_cast<const QRadialGradient &>(gradient);
+        return isEditablePoint(radial.center()) && isEditablePoint(radial.focalPoint())
+            && isEditableValue(radial.radius());
+    }
+    case QGradient::ConicalGradient: {
+        const auto &conical = static_cast<const QConicalGradient &>(gradient);
+        return isEditablePoint(conical.center()) && isEditableValue(conical.angle());
+    }
+    default:
+        return false;
     }
 }
 
@@ -699,7 +734,7 @@ void QtGradientEditor::setGradient(const QGradient &grad)
 
     const QGradient::Type type = grad.type();
     const int typeIndex = indexFromType(type);
-    if (typeIndex < 0)
+    if (typeIndex < 0 || !hasEditableGeometry(grad))
         return;
 
     QtGradientWidget *widget = d->m_ui.gradientWidget;
