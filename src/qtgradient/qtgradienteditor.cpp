@@ -95,36 +95,33 @@ static bool hasEditableGeometry(const QGradient &gradient)
     }
 }
 
+// A role that the current type does not use has no spin box.
+static void showPoint(QDoubleSpinBox *xBox, QDoubleSpinBox *yBox, const QPointF &point)
+{
+    if (xBox)
+        xBox->setValue(point.x());
+    if (yBox)
+        yBox->setValue(point.y());
+}
+
 void QtGradientEditorPrivate::setStartLinear(const QPointF &point)
 {
-    if (startLinearXSpinBox)
-        startLinearXSpinBox->setValue(point.x());
-    if (startLinearYSpinBox)
-        startLinearYSpinBox->setValue(point.y());
+    showPoint(startLinearXSpinBox, startLinearYSpinBox, point);
 }
 
 void QtGradientEditorPrivate::setEndLinear(const QPointF &point)
 {
-    if (endLinearXSpinBox)
-        endLinearXSpinBox->setValue(point.x());
-    if (endLinearYSpinBox)
-        endLinearYSpinBox->setValue(point.y());
+    showPoint(endLinearXSpinBox, endLinearYSpinBox, point);
 }
 
 void QtGradientEditorPrivate::setCentralRadial(const QPointF &point)
 {
-    if (centralRadialXSpinBox)
-        centralRadialXSpinBox->setValue(point.x());
-    if (centralRadialYSpinBox)
-        centralRadialYSpinBox->setValue(point.y());
+    showPoint(centralRadialXSpinBox, centralRadialYSpinBox, point);
 }
 
 void QtGradientEditorPrivate::setFocalRadial(const QPointF &point)
 {
-    if (focalRadialXSpinBox)
-        focalRadialXSpinBox->setValue(point.x());
-    if (focalRadialYSpinBox)
-        focalRadialYSpinBox->setValue(point.y());
+    showPoint(focalRadialXSpinBox, focalRadialYSpinBox, point);
 }
 
 void QtGradientEditorPrivate::setRadiusRadial(qreal radius)
@@ -135,10 +132,7 @@ void QtGradientEditorPrivate::setRadiusRadial(qreal radius)
 
 void QtGradientEditorPrivate::setCentralConical(const QPointF &point)
 {
-    if (centralConicalXSpinBox)
-        centralConicalXSpinBox->setValue(point.x());
-    if (centralConicalYSpinBox)
-        centralConicalYSpinBox->setValue(point.y());
+    showPoint(centralConicalXSpinBox, centralConicalYSpinBox, point);
 }
 
 void QtGradientEditorPrivate::setAngleConical(qreal angle)
