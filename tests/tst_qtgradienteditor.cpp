@@ -5,6 +5,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -93,10 +94,15 @@ private slots:
     void initTestCase();
 
     void newEditorState();
+    void formWidgets_data();
+    void formWidgets();
+    void formRanges();
     void roundTrip_data();
     void roundTrip();
     void equalGradientChangesNothing();
     void noGradientIgnored();
+    void unpaintableGeometryIgnored_data();
+    void unpaintableGeometryIgnored();
     void radialCentreOutsideSquareLoadsExactly();
     void conicalDisablesSpread();
     void repeatSpreadChecksSecondButton();
@@ -157,6 +163,134 @@ void tst_QtGradientEditor::newEditorState()
     QVERIFY(!child<QToolButton>(&editor, "zoomInButton")->icon().isNull());
     QVERIFY(!child<QToolButton>(&editor, "linearButton")->icon().isNull());
     QVERIFY(!child<QToolButton>(&editor, "reflectButton")->icon().isNull());
+}
+
+void tst_QtGradientEditor::formWidgets_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("parentName");
+    QTest::addColumn<QString>("text");    // null: the widget has no text
+    QTest::addColumn<QString>("toolTip");
+
+    const QString none;
+    const QString editor = QStringLiteral("QtGradientEditor");
+    auto row = [&](const char *name, const char *cls, const QString &parent, const QString &text,
+                   const QString &tip) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(cls) << parent
+                            << text << tip;
+    };
+    row("frame", "QFrame", editor, none, "");
+    row("gradientWidget", "QtGradientWidget", "frame", none, "Gradient Editor");
+    row("label5", "QLabel", editor, "5", ""); // a linear editor never relabels row 5
+    row("gradientStopsWidget", "QtGradientStopsWidget", editor, none, "Gradient Stops Editor");
+    row("zoomLabel", "QLabel", editor, "Zoom", "");
+    row("zoomAllButton", "QToolButton", editor, "Reset Zoom", "Reset Zoom");
+    row("positionLabel", "QLabel", editor, "Position", "");
+    row("hLabel", "QLabel", editor, "H", "Hue");
+    row("sLabel", "QLabel", editor, "S", "Saturation");
+    row("vLabel", "QLabel", editor, "V", "Value");
+    row("aLabel", "QLabel", editor, "A", "Alpha");
+    row("hueColorLine", "QtColorLine", "frame_2", none, "Hue");
+    row("saturationColorLine", "QtColorLine", "frame_5", none, "Saturation");
+    row("valueColorLine", "QtColorLine", "frame_3", none, "Value");
+    row("alphaColorLine", "QtColorLine", "frame_4", none, "Alpha");
+    row("hueLabel", "QLabel", editor, "Hue", "");
+    row("saturationLabel", "QLabel", editor, "Sat", "");
+    row("valueLabel", "QLabel", editor, "Val", "");
+    row("alphaLabel", "QLabel", editor, "Alpha", "");
+    row("typeComboBox", "QComboBox", editor, none, "Type");
+    row("spreadComboBox", "QComboBox", editor, none, "Spread");
+    row("colorLabel", "QLabel", editor, "Color", "");
+    row("colorButton", "QtColorButton", editor, "", "Current stop's color");
+    row("hsvRadioButton", "QRadioButton", editor, "HSV", "Show HSV specification");
+    row("rgbRadioButton", "QRadioButton", editor, "RGB", "Show RGB specification");
+    row("positionSpinBox", "QDoubleSpinBox", "positionWidget", none, "Current stop's position");
+    row("hueSpinBox", "QSpinBox", "hueWidget", none, "");
+    row("alphaSpinBox", "QSpinBox", "alphaWidget", none, "");
+    row("zoomSpinBox", "QSpinBox", "zoomWidget", none, "");
+    row("line1", "QFrame", "line1Widget", none, "");
+    row("line2", "QFrame", "line2Widget", none, "");
+    row("zoomInButton", "QToolButton", "zoomButtonsWidget", "", "Zoom In");
+    row("zoomOutButton", "QToolButton", "zoomButtonsWidget", "", "Zoom Out");
+    row("detailsButton", "QToolButton", editor, ">", "Toggle details extension");
+    row("linearButton", "QToolButton", editor, "...", "Linear Type");
+    row("radialButton", "QToolButton", editor, "...", "Radial Type");
+    row("conicalButton", "QToolButton", editor, "...", "Conical Type");
+    row("padButton", "QToolButton", editor, "...", "Pad Spread");
+    row("repeatButton", "QToolButton", editor, "...", "Repeat Spread");
+    row("reflectButton", "QToolButton", editor, "...", "Reflect Spread");
+}
+
+void tst_QtGradientEditor::formWidgets()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, className);
+    QFETCH(QString, parentName);
+    QFETCH(QString, text);
+    QFETCH(QString, toolTip);
+
+    QtGradientEditor editor;
+    editor.setDetailsVisible(true); // brings the parked detail widgets home
+    QCOMPARE(editor.objectName(), QStringLiteral("QtGradientEditor"));
+    QCOMPARE(editor.windowTitle(), QStringLiteral("Form"));
+
+    QWidget *widget = child<QWidget>(&editor, qPrintable(name));
+    QVERIFY(widget);
+    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
+    QVERIFY(widget->parentWidget());
+    QCOMPARE(widget->parentWidget()->objectName(), parentName);
+    if (!text.isNull())
+        QCOMPARE(widget->property("text").toString(), text);
+    QCOMPARE(widget->toolTip(), toolTip);
+}
+
+void tst_QtGradientEditor::formRanges()
+{
+    QtGradientEditor editor;
+    editor.setDetailsVisible(true);
+
+    // row 5 is not one of the linear rows, so it keeps the form's settings
+    auto *generic = child<QDoubleSpinBox>(&editor, "spinBox5");
+    QCOMPARE(generic->decimals(), 3);
+    QCOMPARE(generic->minimum(), 0.0);
+    QCOMPARE(generic->maximum(), 1.0);
+    QCOMPARE(generic->singleStep(), 0.01);
+    for (int i = 1; i <= 5; ++i)
+        QVERIFY(!child<QDoubleSpinBox>(&editor, qPrintable(QStringLiteral("spinBox%1").arg(i)))->keyboardTracking());
+
+    auto *position = child<QDoubleSpinBox>(&editor, "positionSpinBox");
+    QVERIFY(!position->keyboardTracking());
+    QCOMPARE(position->decimals(), 3);
+    QCOMPARE(position->singleStep(), 0.01);
+    QCOMPARE(position->maximum(), 1.0);
+
+    QCOMPARE(child<QSpinBox>(&editor, "hueSpinBox")->maximum(), 359);
+    const char *byteBoxes[] = { "saturationSpinBox", "valueSpinBox", "alphaSpinBox" };
+    for (const char *name : byteBoxes) {
+        QCOMPARE(child<QSpinBox>(&editor, name)->maximum(), 255);
+        QVERIFY(!child<QSpinBox>(&editor, name)->keyboardTracking());
+    }
+    auto *zoom = child<QSpinBox>(&editor, "zoomSpinBox");
+    QCOMPARE(zoom->minimum(), 100);
+    QVERIFY(!zoom->keyboardTracking());
+
+    auto *details = child<QToolButton>(&editor, "detailsButton");
+    QVERIFY(details->isCheckable());
+    QVERIFY(details->autoRaise());
+    const char *toolButtons[] = { "linearButton", "radialButton", "conicalButton",
+                                  "padButton", "repeatButton", "reflectButton" };
+    for (const char *name : toolButtons) {
+        QVERIFY2(child<QToolButton>(&editor, name)->isCheckable(), name);
+        QVERIFY2(child<QToolButton>(&editor, name)->autoRaise(), name);
+    }
+    QVERIFY(child<QRadioButton>(&editor, "hsvRadioButton")->isChecked());
+    QCOMPARE(child<QFrame>(&editor, "line1")->frameShape(), QFrame::HLine);
+    QCOMPARE(child<QFrame>(&editor, "frame_4")->frameShape(), QFrame::StyledPanel);
+    QVERIFY(child<QWidget>(&editor, "gradientWidget")->whatsThis().startsWith(
+        QStringLiteral("This area shows a preview of the gradient being edited.")));
+    QVERIFY(child<QWidget>(&editor, "gradientStopsWidget")->whatsThis().endsWith(
+        QStringLiteral("Use right mouse button to popup context menu with extra actions.")));
 }
 
 void tst_QtGradientEditor::roundTrip_data()
@@ -234,6 +368,53 @@ void tst_QtGradientEditor::noGradientIgnored()
     QVERIFY(editor.gradient() == g);
     QVERIFY(child<QToolButton>(&editor, "radialButton")->isChecked());
     QCOMPARE(child<QLabel>(&editor, "label5")->text(), QStringLiteral("Radius"));
+}
+
+void tst_QtGradientEditor::unpaintableGeometryIgnored_data()
+{
+    QTest::addColumn<QGradient>("gradient");
+    QTest::addColumn<bool>("loads");
+
+    const double nan = qQNaN();
+    const double inf = qInf();
+    const QPointF mid(0.5, 0.5);
+    QTest::newRow("radial centre nan") << radial(QPointF(nan, 0.5), 0.3, mid, QGradient::PadSpread) << false;
+    QTest::newRow("radial focal nan") << radial(mid, 0.3, QPointF(0.5, nan), QGradient::PadSpread) << false;
+    QTest::newRow("radial radius inf") << radial(mid, inf, mid, QGradient::PadSpread) << false;
+    QTest::newRow("radial radius nan") << radial(mid, nan, mid, QGradient::PadSpread) << false;
+    QTest::newRow("radial centre 1e50") << radial(QPointF(1e50, 0.5), 0.3, mid, QGradient::PadSpread) << false;
+    QTest::newRow("radial radius 1e160") << radial(mid, 1e160, mid, QGradient::PadSpread) << false;
+    QTest::newRow("linear final -inf") << linear(QPointF(0, 0), QPointF(-inf, 1), QGradient::PadSpread) << false;
+    QTest::newRow("conical angle nan") << conical(mid, nan) << false;
+    QTest::newRow("radial far but finite") << radial(QPointF(1e5, -1e5), 1e6, mid, QGradient::PadSpread) << true;
+}
+
+// Such values came from a damaged library file; painting a radial gradient
+// made of them crashed inside QPainter.
+void tst_QtGradientEditor::unpaintableGeometryIgnored()
+{
+    QFETCH(QGradient, gradient);
+    QFETCH(bool, loads);
+
+    QtGradientEditor editor;
+    editor.setDetailsVisible(true);
+    editor.resize(500, 520);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    const QGradient before = radial(QPointF(0.4, 0.6), 0.3, QPointF(0.45, 0.55), QGradient::ReflectSpread);
+    editor.setGradient(before);
+    QSignalSpy spy(&editor, &QtGradientEditor::gradientChanged);
+
+    editor.setGradient(gradient);
+    const QImage shot = child<QtGradientWidget>(&editor, "gradientWidget")->grab().toImage();
+    QVERIFY(!shot.isNull());
+    if (loads) {
+        QVERIFY(editor.gradient() == gradient);
+    } else {
+        QVERIFY2(editor.gradient() == before, qPrintable(describe(editor.gradient())));
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(child<QtGradientWidget>(&editor, "gradientWidget")->centralRadial(), QPointF(0.4, 0.6));
+    }
 }
 
 void tst_QtGradientEditor::radialCentreOutsideSquareLoadsExactly()

@@ -582,6 +582,7 @@ void tst_QtGradientStopsController::removingCurrentStopDisablesControls()
     QtGradientStop *current = f.model->currentStop();
     QVERIFY(current);
     QVERIFY(f.child<QtColorButton>("colorButton")->isEnabled());
+    f.model->selectStop(f.stops().at(1), true); // a selection outlives the current stop
 
     f.model->removeStop(current);
 
@@ -594,10 +595,18 @@ void tst_QtGradientStopsController::removingCurrentStopDisablesControls()
         QVERIFY2(!f.child<QWidget>(name)->isEnabled(), name);
     QCOMPARE(f.controller->gradientStops().size(), 2);
 
-    // and a colour edit without a current stop changes nothing
+    // and a colour or position edit without a current stop changes nothing,
+    // not even the stops still selected
     typeInto(f.child<QSpinBox>("alphaSpinBox"), QStringLiteral("3"));
-    QCOMPARE(f.controller->gradientStops().size(), 2);
-    QCOMPARE(f.controller->gradientStops().first().second, QColor(0, 255, 0));
+    QSignalSpy spy(f.controller, &QtGradientStopsController::gradientStopsChanged);
+    const QColor other(1, 2, 3);
+    QVERIFY(QMetaObject::invokeMethod(f.controller, "slotChangeColor", Q_ARG(QColor, other)));
+    QVERIFY(QMetaObject::invokeMethod(f.controller, "slotChangeHue", Q_ARG(QColor, other)));
+    QVERIFY(QMetaObject::invokeMethod(f.controller, "slotChangeAlpha", Q_ARG(int, 3)));
+    QVERIFY(QMetaObject::invokeMethod(f.controller, "slotChangePosition", Q_ARG(double, 0.9)));
+    QCOMPARE(spy.count(), 0);
+    const QGradientStops expected{ { 0.5, QColor(0, 255, 0) }, { 1.0, QColor(0, 0, 255) } };
+    QCOMPARE(f.controller->gradientStops(), expected);
 }
 
 QTEST_MAIN(tst_QtGradientStopsController)

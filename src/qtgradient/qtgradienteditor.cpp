@@ -3,6 +3,7 @@
 #include "qtgradientstopscontroller.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QtMath>
 #include <QtGui/QIcon>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QGridLayout>
@@ -60,36 +61,67 @@ static int indexFromSpread(QGradient::Spread spread)
     }
 }
 
+// Qt's painter overflows, and for radial gradients crashes, on coordinates
+// that are not finite or astronomically far outside the unit square; a
+// damaged library entry must not take the editor down with it.
+static bool isEditableValue(qreal value)
+{
+    return qIsFinite(value) && qAbs(value) <= 1e6;
+}
+
+static bool isEditablePoint(const QPointF &point)
+{
+    return isEditableValue(point.x()) && isEditableValue(point.y());
+}
+
+static bool hasEditableGeometry(const QGradient &gradient)
+{
+    switch (gradient.type()) {
+    case QGradient::LinearGradient: {
+        const auto &linear = static_cast<const QLinearGradient &>(gradient);
+        return isEditablePoint(linear.start()) && isEditablePoint(linear.finalStop());
+    }
+    case QGradient::RadialGradient: {
+        const auto &radial = static_cast<const QRadialGradient &>(gradient);
+        return isEditablePoint(radial.center()) && isEditablePoint(radial.focalPoint())
+            && isEditableValue(radial.radius());
+    }
+    case QGradient::ConicalGradient: {
+        const auto &conical = static_cast<const QConicalGradient &>(gradient);
+        return isEditablePoint(conical.center()) && isEditableValue(conical.angle());
+    }
+    default:
+        return false;
+    }
+}
+
+// A role that the current type does not use has no spin box.
+static void showPoint(QDoubleSpinBox *xBox, QDoubleSpinBox *yBox, const QPointF &point)
+{
+    if (xBox)
+        xBox->setValue(point.x());
+    if (yBox)
+        yBox->setValue(point.y());
+}
+
 void QtGradientEditorPrivate::setStartLinear(const QPointF &point)
 {
-    if (startLinearXSpinBox)
-        startLinearXSpinBox->setValue(point.x());
-    if (startLinearYSpinBox)
-        startLinearYSpinBox->setValue(point.y());
+    showPoint(startLinearXSpinBox, startLinearYSpinBox, point);
 }
 
 void QtGradientEditorPrivate::setEndLinear(const QPointF &point)
 {
-    if (endLinearXSpinBox)
-        endLinearXSpinBox->setValue(point.x());
-    if (endLinearYSpinBox)
-        endLinearYSpinBox->setValue(point.y());
+    showPoint(endLinearXSpinBox, endLinearYSpinBox, point);
 }
 
 void QtGradientEditorPrivate::setCentralRadial(const QPointF &point)
 {
-    if (centralRadialXSpinBox)
-        centralRadialXSpinBox->setValue(point.x());
-    if (centralRadialYSpinBox)
-        centralRadialYSpinBox->setValue(point.y());
+    showPoint(centralRadialXSpinBox, centralRadialYSpinBox, point);
 }
 
 void QtGradientEditorPrivate::setFocalRadial(const QPointF &point)
 {
-    if (focalRadialXSpinBox)
-        focalRadialXSpinBox->setValue(point.x());
-    if (focalRadialYSpinBox)
-        focalRadialYSpinBox->setValue(point.y());
+    showPoint(focalRadialXSpinBox, focalRadialYSpinBox, point);
 }
 
 void QtGradientEditorPrivate::setRadiusRadial(qreal radius)
@@ -100,10 +132,7 @@ void QtGradientEditorPrivate::setRadiusRadial(qreal radius)
 
 void QtGradientEditorPrivate::setCentralConical(const QPointF &point)
 {
-    if (centralConicalXSpinBox)
-        centralConicalXSpinBox->setValue(point.x());
-    if (centralConicalYSpinBox)
-        centralConicalYSpinBox->setValue(point.y());
+    showPoint(centralConicalXSpinBox, centralConicalYSpinBox, point);
 }
 
 void QtGradientEditorPrivate::setAngleConical(qreal angle)
@@ -699,7 +728,7 @@ void QtGradientEditor::setGradient(const QGradient &grad)
 
     const QGradient::Type type = grad.type();
     const int typeIndex = indexFromType(type);
-    if (typeIndex < 0)
+    if (typeIndex < 0 || !hasEditableGeometry(grad))
         return;
 
     QtGradientWidget *widget = d->m_ui.gradientWidget;

@@ -21,7 +21,8 @@ public:
     explicit QtGradientEditor(QWidget *parent = nullptr);
     ~QtGradientEditor() override;
 
-    /// Loads a gradient; NoGradient is ignored.
+    /// Loads a gradient; NoGradient, and geometry that is not finite or lies
+    /// beyond 1e6 in any coordinate, are ignored.
     void setGradient(const QGradient &gradient);
     QGradient gradient() const;
 
