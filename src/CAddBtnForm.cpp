@@ -494,9 +494,14 @@ void CAddBtnForm::analyGradSet(QtGradientManager *manager)
     for (const QString &group : groups) {
         m_gradSet->beginGroup(group);
         const int type = m_gradSet->value(QStringLiteral("type")).toInt();
-        const auto point = [this](const char *x, const char *y) {
-            return QPointF(m_gradSet->value(QLatin1String(x)).toDouble(),
-                           m_gradSet->value(QLatin1String(y)).toDouble());
+        // "nan" and "inf" read as numbers, but no painter or style sheet can
+        // use them: such a value counts as missing
+        const auto number = [this](const char *key) {
+            const qreal value = m_gradSet->value(QLatin1String(key)).toDouble();
+            return qIsFinite(value) ? value : 0.0;
+        };
+        const auto point = [&number](const char *x, const char *y) {
+            return QPointF(number(x), number(y));
         };
         const QString name = m_gradSet->value(QStringLiteral("name")).toString();
         switch (type) {
@@ -512,7 +517,7 @@ void CAddBtnForm::analyGradSet(QtGradientManager *manager)
             QRadialGradient gradient;
             gradient.setCenter(point("centralX", "centralY"));
             gradient.setFocalPoint(point("focalX", "focalY"));
-            gradient.setRadius(m_gradSet->value(QStringLiteral("radius")).toDouble());
+            gradient.setRadius(number("radius"));
             setGradient(type, gradient);
             manager->addGradient(name, gradient);
             break;
@@ -520,7 +525,7 @@ void CAddBtnForm::analyGradSet(QtGradientManager *manager)
         case QGradient::ConicalGradient: {
             QConicalGradient gradient;
             gradient.setCenter(point("centralX", "centralY"));
-            gradient.setAngle(m_gradSet->value(QStringLiteral("angel")).toDouble());
+            gradient.setAngle(number("angel"));
             setGradient(type, gradient);
             manager->addGradient(name, gradient);
             break;

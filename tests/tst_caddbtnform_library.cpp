@@ -1,5 +1,6 @@
 #include "CAddBtnForm.h"
 #include "qtgradientmanager.h"
+#include "qtgradientutils.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,6 +35,8 @@ private slots:
     void handEditedKeysDoNotChangeStopCount();
     void outOfRangeModesFallBackToDefaults();
     void garbageFileDoesNotCrash();
+    void nonFiniteGeometryReadsAsZero_data();
+    void nonFiniteGeometryReadsAsZero();
     void unreadableFileIsNotReplaced();
 
 private:
@@ -417,6 +420,39 @@ void TestCAddBtnFormLibrary::garbageFileDoesNotCrash()
     QVERIFY(loaded.contains("Ok"));
     // what was understood is written back and reads the same
     QCOMPARE(cycle().keys(), loaded.keys());
+}
+
+void TestCAddBtnFormLibrary::nonFiniteGeometryReadsAsZero_data()
+{
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<QString>("key");
+
+    QTest::newRow("linear end inf") << QByteArray("type=0\n1\\endX=inf") << "endX";
+    QTest::newRow("linear start nan") << QByteArray("type=0\n1\\startY=nan") << "startY";
+    QTest::newRow("radial radius nan") << QByteArray("type=1\n1\\radius=nan") << "radius";
+    QTest::newRow("radial focal -inf") << QByteArray("type=1\n1\\focalX=-inf") << "focalX";
+    QTest::newRow("conical angle inf") << QByteArray("type=2\n1\\angel=inf") << "angel";
+    QTest::newRow("conical centre nan") << QByteArray("type=2\n1\\centralY=nan") << "centralY";
+}
+
+// "nan" and "inf" are numbers to QVariant, but no painter can draw them
+void TestCAddBtnFormLibrary::nonFiniteGeometryReadsAsZero()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(QString, key);
+
+    writeFile(m_path, "[GradModel]\n1\\name=Odd\n1\\" + entry
+                      + "\n1\\1\\stopReal=0\n1\\1\\stopColor=4294901760\n");
+    {
+        CAddBtnForm form;
+        const QGradient gradient = managerOf(form)->gradients().value("Odd");
+        QVERIFY(gradient.type() != QGradient::NoGradient);
+        QCOMPARE(gradient.stops().size(), 1);
+        QVERIFY(!QtGradientUtils::gradientPixmap(gradient, QSize(64, 40), true).isNull());
+    }
+    QSettings written(m_path, QSettings::IniFormat);
+    written.beginGroup("GradModel/1");
+    QCOMPARE(written.value(key).toDouble(), 0.0);
 }
 
 void TestCAddBtnFormLibrary::unreadableFileIsNotReplaced()
