@@ -111,6 +111,8 @@ private slots:
     void spreadButtons_data();
     void spreadButtons();
     void typingStartXMovesHandle();
+    void typingEachGeometryRow_data();
+    void typingEachGeometryRow();
     void draggingHandleUpdatesFields();
     void stopsEditReachesGradient();
     void detailsSwitchRelayoutsAndParks();
@@ -579,6 +581,79 @@ void tst_QtGradientEditor::typingStartXMovesHandle()
     const auto &g = static_cast<const QLinearGradient &>(result);
     QCOMPARE(g.start(), QPointF(0.3, 0.2));
     QCOMPARE(g.finalStop(), QPointF(0.9, 0.8));
+}
+
+// every row edits its own value of the current type and nothing else
+void tst_QtGradientEditor::typingEachGeometryRow_data()
+{
+    QTest::addColumn<QGradient>("start");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QGradient>("expected");
+
+    const QPointF a(0.1, 0.2), b(0.7, 0.8);
+    const auto pad = QGradient::PadSpread;
+    QTest::newRow("linear start y") << linear(a, b, pad) << 2 << "0.35" << linear(QPointF(0.1, 0.35), b, pad);
+    QTest::newRow("linear final x") << linear(a, b, pad) << 3 << "0.45" << linear(a, QPointF(0.45, 0.8), pad);
+    QTest::newRow("linear final y") << linear(a, b, pad) << 4 << "0.55" << linear(a, QPointF(0.7, 0.55), pad);
+    const QPointF c(0.4, 0.5), f(0.5, 0.55); // focal inside the circle, so Qt keeps it
+    QTest::newRow("radial central x") << radial(c, 0.4, f, pad) << 1 << "0.25"
+                                      << radial(QPointF(0.25, 0.5), 0.4, f, pad);
+    QTest::newRow("radial central y") << radial(c, 0.4, f, pad) << 2 << "0.25"
+                                      << radial(QPointF(0.4, 0.25), 0.4, f, pad);
+    QTest::newRow("radial focal x") << radial(c, 0.4, f, pad) << 3 << "0.65"
+                                    << radial(c, 0.4, QPointF(0.65, 0.55), pad);
+    QTest::newRow("radial focal y") << radial(c, 0.4, f, pad) << 4 << "0.65"
+                                    << radial(c, 0.4, QPointF(0.5, 0.65), pad);
+    QTest::newRow("radial radius") << radial(c, 0.4, f, pad) << 5 << "1.5" << radial(c, 1.5, f, pad);
+    QTest::newRow("conical central x") << conical(a, 90) << 1 << "0.6" << conical(QPointF(0.6, 0.2), 90);
+    QTest::newRow("conical central y") << conical(a, 90) << 2 << "0.6" << conical(QPointF(0.1, 0.6), 90);
+    QTest::newRow("conical angle") << conical(a, 90) << 3 << "45" << conical(a, 45);
+}
+
+void tst_QtGradientEditor::typingEachGeometryRow()
+{
+    QFETCH(QGradient, start);
+    QFETCH(int, row);
+    QFETCH(QString, text);
+    QFETCH(QGradient, expected);
+
+    QtGradientEditor editor;
+    editor.setDetailsVisible(true);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.setGradient(start);
+
+    QSignalSpy spy(&editor, &QtGradientEditor::gradientChanged);
+    typeInto(child<QDoubleSpinBox>(&editor, qPrintable(QStringLiteral("spinBox%1").arg(row))), text);
+
+    QCOMPARE(spy.count(), 1);
+    QGradient result = editor.gradient();
+    QCOMPARE(result.type(), expected.type());
+    switch (result.type()) {
+    case QGradient::LinearGradient: {
+        const auto &got = static_cast<const QLinearGradient &>(result);
+        const auto &want = static_cast<const QLinearGradient &>(expected);
+        QCOMPARE(got.start(), want.start());
+        QCOMPARE(got.finalStop(), want.finalStop());
+        break;
+    }
+    case QGradient::RadialGradient: {
+        const auto &got = static_cast<const QRadialGradient &>(result);
+        const auto &want = static_cast<const QRadialGradient &>(expected);
+        QCOMPARE(got.center(), want.center());
+        QCOMPARE(got.focalPoint(), want.focalPoint());
+        QCOMPARE(got.radius(), want.radius());
+        break;
+    }
+    default: {
+        const auto &got = static_cast<const QConicalGradient &>(result);
+        const auto &want = static_cast<const QConicalGradient &>(expected);
+        QCOMPARE(got.center(), want.center());
+        QCOMPARE(got.angle(), want.angle());
+        break;
+    }
+    }
 }
 
 void tst_QtGradientEditor::draggingHandleUpdatesFields()

@@ -494,68 +494,58 @@ void QtGradientEditorPrivate::slotSpreadChanged(int index)
     updateGradient(true);
 }
 
+// one spin box edits one coordinate of a point of the gradient widget
+void QtGradientEditorPrivate::setCoordinate(QPointF (QtGradientWidget::*get)() const,
+                                            void (QtGradientWidget::*set)(const QPointF &),
+                                            Qt::Orientation axis, double value)
+{
+    QPointF point = (m_ui.gradientWidget->*get)();
+    if (axis == Qt::Horizontal)
+        point.setX(value);
+    else
+        point.setY(value);
+    (m_ui.gradientWidget->*set)(point);
+    updateGradient(true);
+}
+
 void QtGradientEditorPrivate::slotStartLinearXChanged(double value)
 {
-    QPointF point = m_ui.gradientWidget->startLinear();
-    point.setX(value);
-    m_ui.gradientWidget->setStartLinear(point);
-    updateGradient(true);
+    setCoordinate(&QtGradientWidget::startLinear, &QtGradientWidget::setStartLinear, Qt::Horizontal, value);
 }
 
 void QtGradientEditorPrivate::slotStartLinearYChanged(double value)
 {
-    QPointF point = m_ui.gradientWidget->startLinear();
-    point.setY(value);
-    m_ui.gradientWidget->setStartLinear(point);
-    updateGradient(true);
+    setCoordinate(&QtGradientWidget::startLinear, &QtGradientWidget::setStartLinear, Qt::Vertical, value);
 }
 
 void QtGradientEditorPrivate::slotEndLinearXChanged(double value)
 {
-    QPointF point = m_ui.gradientWidget->endLinear();
-    point.setX(value);
-    m_ui.gradientWidget->setEndLinear(point);
-    updateGradient(true);
+    setCoordinate(&QtGradientWidget::endLinear, &QtGradientWidget::setEndLinear, Qt::Horizontal, value);
 }
 
 void QtGradientEditorPrivate::slotEndLinearYChanged(double value)
 {
-    QPointF point = m_ui.gradientWidget->endLinear();
-    point.setY(value);
-    m_ui.gradientWidget->setEndLinear(point);
-    updateGradient(true);
+    setCoordinate(&QtGradientWidget::endLinear, &QtGradientWidget::setEndLinear, Qt::Vertical, value);
 }
 
 void QtGradientEditorPrivate::slotCentralRadialXChanged(double value)
 {
-    QPointF point = m_ui.gradientWidget->centralRadial();
-    point.setX(value);
-    m_ui.gradientWidget->setCentralRadial(point);
-    updateGradient(true);
+    setCoordinate(&QtGradientWidget::centralRadial, &QtGradientWidget::setCentralRadial, Qt::Horizontal, value);
 }
 
 void QtGradientEditorPrivate::slotCentralRadialYChanged(double value)
 {
-    QPointF point = m_ui.gradientWidget->centralRadial();
-    point.setY(value);
-    m_ui.gradientWidget->setCentralRadial(point);
-    updateGradient(true);
+    setCoordinate(&QtGradientWidget::centralRadial, &QtGradientWidget::setCentralRadial, Qt::Vertical, value);
 }
 
 void QtGradientEditorPrivate::slotFocalRadialXChanged(double value)
 {
-    QPointF point = m_ui.gradientWidget->focalRadial();
-    point.setX(value);
-    m_ui.gradientWidget->setFocalRadial(point);
-    updateGradient(true);
+    setCoordinate(&QtGradientWidget::focalRadial, &QtGradientWidget::setFocalRadial, Qt::Horizontal, value);
 }
 
 void QtGradientEditorPrivate::slotFocalRadialYChanged(double value)
 {
-    QPointF point = m_ui.gradientWidget->focalRadial();
-    point.setY(value);
-    m_ui.gradientWidget->setFocalRadial(point);
-    updateGradient(true);
+    setCoordinate(&QtGradientWidget::focalRadial, &QtGradientWidget::setFocalRadial, Qt::Vertical, value);
 }
 
 void QtGradientEditorPrivate::slotRadiusRadialChanged(double value)
@@ -566,18 +556,12 @@ void QtGradientEditorPrivate::slotRadiusRadialChanged(double value)
 
 void QtGradientEditorPrivate::slotCentralConicalXChanged(double value)
 {
-    QPointF point = m_ui.gradientWidget->centralConical();
-    point.setX(value);
-    m_ui.gradientWidget->setCentralConical(point);
-    updateGradient(true);
+    setCoordinate(&QtGradientWidget::centralConical, &QtGradientWidget::setCentralConical, Qt::Horizontal, value);
 }
 
 void QtGradientEditorPrivate::slotCentralConicalYChanged(double value)
 {
-    QPointF point = m_ui.gradientWidget->centralConical();
-    point.setY(value);
-    m_ui.gradientWidget->setCentralConical(point);
-    updateGradient(true);
+    setCoordinate(&QtGradientWidget::centralConical, &QtGradientWidget::setCentralConical, Qt::Vertical, value);
 }
 
 void QtGradientEditorPrivate::slotAngleConicalChanged(double value)

@@ -20,6 +20,9 @@ public:
     void slotGradientStopsChanged(const QGradientStops &stops);
     void slotTypeChanged(int type);
     void slotSpreadChanged(int spread);
+    void setCoordinate(QPointF (QtGradientWidget::*get)() const,
+                       void (QtGradientWidget::*set)(const QPointF &),
+                       Qt::Orientation axis, double value);
     void slotStartLinearXChanged(double value);
     void slotStartLinearYChanged(double value);
     void slotEndLinearXChanged(double value);
