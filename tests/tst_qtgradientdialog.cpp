@@ -40,6 +40,8 @@ private slots:
     void captionSetsTitle_data();
     void captionSetsTitle();
     void firstDetailsShowWidensByWholeExtension();
+    void detailsToggleDoesNotCreepWider_data();
+    void detailsToggleDoesNotCreepWider();
 };
 
 void tst_QtGradientDialog::initTestCase()
@@ -223,6 +225,43 @@ void tst_QtGradientDialog::firstDetailsShowWidensByWholeExtension()
     // toggling must not ratchet the window narrower or wider
     QVERIFY2(qAbs(dialog.width() - before) <= 2,
              qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(dialog.width())));
+}
+
+void tst_QtGradientDialog::detailsToggleDoesNotCreepWider_data()
+{
+    QTest::addColumn<QGradient>("gradient");
+    QTest::newRow("linear") << QGradient(QLinearGradient(0, 0, 1, 1));
+    QTest::newRow("radial") << QGradient(QRadialGradient(0.5, 0.5, 0.5));
+    QTest::newRow("conical") << QGradient(QConicalGradient(0.5, 0.5, 0));
+}
+
+void tst_QtGradientDialog::detailsToggleDoesNotCreepWider()
+{
+    QFETCH(QGradient, gradient);
+    // as getGradient opens it: at the dialog's own size, not a resized one
+    QtGradientDialog dialog;
+    dialog.setGradient(gradient);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *button = dialog.findChild<QtGradientEditor *>()->findChild<QToolButton *>(
+        QStringLiteral("detailsButton"));
+    QVERIFY(button);
+
+    auto toggle = [&] {
+        QTest::mouseClick(button, Qt::LeftButton);
+        // let the new arrangement settle, as it does between a user's clicks
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        return dialog.width();
+    };
+    const int start = dialog.width();
+    const int shown = toggle();
+    QVERIFY(shown > start);
+    QCOMPARE(toggle(), start);
+    for (int cycle = 1; cycle <= 5; ++cycle) {
+        QCOMPARE(toggle(), shown);
+        QCOMPARE(toggle(), start);
+    }
 }
 
 QTEST_MAIN(tst_QtGradientDialog)

@@ -419,7 +419,9 @@ int QtGradientEditorPrivate::extensionWidthHint() const
     // The parking widget is never shown, so its layout never runs by itself;
     // without this the gap below is taken from stale geometries.
     m_hiddenLayout->activate();
-    const int space = m_ui.spinBox1->geometry().left() - m_ui.label1->geometry().right();
+    // right() is the last pixel column, one short of where the gap begins;
+    // counting it made every show/hide cycle leave the window a pixel wider
+    const int space = m_ui.spinBox1->geometry().left() - m_ui.label1->geometry().right() - 1;
     return m_hiddenLayout->minimumSize().width() + space;
 }
 
