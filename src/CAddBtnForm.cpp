@@ -363,9 +363,13 @@ void CAddBtnForm::insertQssEdit(const QString &text)
 {
     if (!m_plainTextEdit)
         return;
-    if (m_plainTextEdit->textCursor().block().length() > 5)
-        m_plainTextEdit->textCursor().insertText(QStringLiteral("\n    "));
-    m_plainTextEdit->textCursor().insertText(text);
+    // one edit block: one Undo takes the whole declaration back
+    QTextCursor cursor = m_plainTextEdit->textCursor();
+    cursor.beginEditBlock();
+    if (cursor.block().length() > 5)
+        cursor.insertText(QStringLiteral("\n    "));
+    cursor.insertText(text);
+    cursor.endEditBlock();
 }
 
 bool CAddBtnForm::getFilePath(QString &text)

@@ -20,6 +20,8 @@ private slots:
     void declarationPlacement();
     void declarationReplacesSelection();
     void insertionIsUndoableAndNotified();
+    void oneUndoTakesBackADeclaration_data();
+    void oneUndoTakesBackADeclaration();
     void noEditorInsertsNothing();
 
     void colorEntries_data();
@@ -145,6 +147,30 @@ void TestCAddBtnFormSnippets::insertionIsUndoableAndNotified()
     while (f.edit->document()->isUndoAvailable())
         f.edit->undo();
     QCOMPARE(f.edit->toPlainText(), before);
+}
+
+void TestCAddBtnFormSnippets::oneUndoTakesBackADeclaration_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::newRow("on a new indented line") << "QWidget{|";
+    QTest::newRow("mid-line, split off") << "    color: red;|    margin: 0;";
+    QTest::newRow("in place") << "QWidget{\n    |\n}";
+}
+
+void TestCAddBtnFormSnippets::oneUndoTakesBackADeclaration()
+{
+    QFETCH(QString, before);
+    ToolBarFixture f;
+    f.setText(before);
+    QSignalSpy changed(f.edit, &QPlainTextEdit::textChanged);
+    f.entry(kBorderTool, QStringLiteral("实线边框"))->trigger();
+    QVERIFY(f.edit->toPlainText().contains(QStringLiteral("border: 2px solid;")));
+    const int notices = changed.count();
+    f.edit->undo();
+    QCOMPARE(f.textWithCaret(), before);
+    QVERIFY(!f.edit->document()->isUndoAvailable());
+    // one edit: the preview is restyled once, not once per half
+    QCOMPARE(notices, 1);
 }
 
 void TestCAddBtnFormSnippets::noEditorInsertsNothing()
