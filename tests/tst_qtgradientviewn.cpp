@@ -74,6 +74,7 @@ private slots:
     void newCancelledAddsNothing();
     void editChangesGradient();
     void renameOntoExistingName();
+    void renameToEmptyKeepsOldName();
     void removeAsks_data();
     void removeAsks();
     void actionsWithoutCurrentItem();
@@ -350,6 +351,37 @@ void tst_qtgradientviewn::actionsWithoutCurrentItem()
     QVERIFY(!modal.seen());
     QCOMPARE(manager.gradients().keys(), QStringList{ "g" });
     QVERIFY(!listOf(&view)->viewport()->findChild<QLineEdit *>());
+}
+
+// An empty id reads as "no gradient" in the chooser: a gradient renamed to
+// nothing could no longer be chosen, neither with Ok nor by double-click.
+void tst_qtgradientviewn::renameToEmptyKeepsOldName()
+{
+    QtGradientManager manager(nullptr);
+    manager.addGradient(QStringLiteral("Sky"), sample(Qt::blue, Qt::white));
+    manager.addGradient(QStringLiteral("Sun"), sample(Qt::yellow, Qt::red));
+    const QGradient sun = manager.gradients().value(QStringLiteral("Sun"));
+    qtgradientviewn view(nullptr);
+    view.setGradientManager(&manager);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.setCurrentGradient(QStringLiteral("Sun"));
+
+    QTest::mouseClick(view.findChild<QToolButton *>(QStringLiteral("renameButton")), Qt::LeftButton);
+    QLineEdit *edit = nullptr;
+    QTRY_VERIFY((edit = listOf(&view)->viewport()->findChild<QLineEdit *>()) && edit->isVisible());
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QCOMPARE(edit->text(), QString());
+    QTest::keyClick(edit, Qt::Key_Return);
+
+    QTRY_VERIFY(!listOf(&view)->viewport()->findChild<QLineEdit *>()
+                || !listOf(&view)->viewport()->findChild<QLineEdit *>()->isVisible());
+    QCOMPARE(manager.gradients().keys(), (QStringList{ "Sky", "Sun" }));
+    QVERIFY(manager.gradients().value(QStringLiteral("Sun")) == sun);
+    QCOMPARE(view.currentGradient(), QStringLiteral("Sun"));
+    QCOMPARE(listOf(&view)->currentItem()->text(), QStringLiteral("Sun"));
+    checkInSync(&view, &manager);
 }
 
 // Items were renamed on their own behalf while still being set up (not yet

@@ -239,7 +239,14 @@ void qtgradientviewn::slotRenameGradient(QListWidgetItem *item)
     // behalf would move whatever gradient holds the empty id
     if (!item || !m_manager || !m_ItemToId.contains(item))
         return;
-    m_manager->renameGradient(m_ItemToId.value(item), item->text());
+    const QString id = m_ItemToId.value(item);
+    // an empty id means "no gradient" to the chooser, which could then never
+    // pick this one: a cleared name keeps the old one
+    if (item->text().isEmpty() && !id.isEmpty()) {
+        item->setText(id);
+        return;
+    }
+    m_manager->renameGradient(id, item->text());
 }
 
 void qtgradientviewn::slotCurrentItemChanged(QListWidgetItem *item)
