@@ -451,6 +451,8 @@ void CAddBtnForm::insertState(QString &name)
     if (!m_plainTextEdit)
         return;
     QTextCursor c = m_plainTextEdit->textCursor();
+    // deleting the selection and adding the rule are one undo step
+    c.beginEditBlock();
     c.removeSelectedText();
 
     QString head;
@@ -472,6 +474,7 @@ void CAddBtnForm::insertState(QString &name)
     c.movePosition(QTextCursor::End);
     m_plainTextEdit->setTextCursor(c);
     m_plainTextEdit->textCursor().insertText(QStringLiteral("\n%1:%2{\n    \n}").arg(head, name));
+    c.endEditBlock();
     c.setPosition(c.anchor() - 2);
     m_plainTextEdit->setTextCursor(c);
 }

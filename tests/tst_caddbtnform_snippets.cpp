@@ -595,6 +595,11 @@ void TestCAddBtnFormSnippets::stateDeletesSelectionFirst()
     f.edit->setTextCursor(c);
     f.entry(kStateTool, QStringLiteral("checked"))->trigger();
     QCOMPARE(f.textWithCaret(), QStringLiteral("color: red;\n}\n:checked{\n    |\n}"));
+
+    // one Undo brings back the selected text as well
+    f.edit->undo();
+    QCOMPARE(f.edit->toPlainText(), QStringLiteral("QLabel{\n    color: red;\n}"));
+    QVERIFY(!f.edit->document()->isUndoAvailable());
 }
 
 QTEST_MAIN(TestCAddBtnFormSnippets)
