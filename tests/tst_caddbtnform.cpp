@@ -341,6 +341,10 @@ void TestCAddBtnForm::classFilter()
     QFETCH(QList<int>, gradients);
     QFETCH(QStringList, states);
 
+    // a misspelt state would silently drop out of the expected list
+    for (const QString &state : qAsConst(states))
+        QVERIFY2(kStates.contains(state), qPrintable(state));
+
     ToolBarFixture f;
     f.form->slot_recvWidgetType(type);
     QCOMPARE(visibleTexts(f.menu(QStringLiteral("添加颜色"))), colorTexts(colors));

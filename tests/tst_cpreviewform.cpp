@@ -390,7 +390,10 @@ void tst_CPreviewForm::screenshot()
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QImage image = form.grab().toImage();
-        QVERIFY(!image.isNull());
+        // the shot shows the style: red and blue text only where a sample has the class
+        const bool styled = i == 0;
+        QCOMPARE(countColour(image, QColor(255, 0, 0)) > 0, styled);
+        QCOMPARE(countColour(image, QColor(0, 0, 255)) > 0, styled);
         image.save(dir + QStringLiteral("/preview-%1.png").arg(i));
         if (qEnvironmentVariableIsSet("STYLEDESK_SHOT_DIR"))
             image.save(qEnvironmentVariable("STYLEDESK_SHOT_DIR") + QStringLiteral("/preview-%1.png").arg(i));
@@ -476,18 +479,36 @@ void tst_CPreviewForm::dialogScreenshots()
     const struct {
         int type;
         const char *style;
+        const char *sampleClass;
+        QRgb shown; // a colour the style paints into the preview, 0: none
+        int tolerance; // the style shades a button's background
     } cases[] = {
-        {77, "QLabel{color:#c00000;font-size:18px;border:2px solid #3060c0;}"},
-        {74, "QComboBox{background-color:#fff0c0;}"},
-        {87, ""},
+        {77, "QLabel{color:#c00000;font-size:18px;border:2px solid #3060c0;}", "QLabel", 0x3060c0, 0},
+        {74, "QComboBox{background-color:#fff0c0;}", "QComboBox", 0xfff0c0, 16},
+        {87, "", "QTreeWidget", 0, 0},
     };
     for (const auto &c : cases) {
         CStyleDesk desk(nullptr, c.type, QString::fromLatin1(c.style));
         desk.show();
         QVERIFY(QTest::qWaitForWindowExposed(&desk));
+        auto *form = desk.findChild<CPreviewForm *>();
+        QVERIFY(form);
+        QCOMPARE(sampleClasses(form), QStringList{QString::fromLatin1(c.sampleClass)});
+        QVERIFY(samples(form).first()->isVisible());
         const QImage image = desk.grab().toImage();
-        QVERIFY(!image.isNull());
         image.save(dir + QStringLiteral("/desk-%1.png").arg(c.type));
+        if (c.shown) {
+            bool found = false;
+            for (int y = 0; y < image.height() && !found; ++y) {
+                for (int x = 0; x < image.width() && !found; ++x) {
+                    const QRgb p = image.pixel(x, y);
+                    found = qAbs(qRed(p) - qRed(c.shown)) <= c.tolerance
+                            && qAbs(qGreen(p) - qGreen(c.shown)) <= c.tolerance
+                            && qAbs(qBlue(p) - qBlue(c.shown)) <= c.tolerance;
+                }
+            }
+            QVERIFY2(found, c.style);
+        }
     }
 }
 

@@ -66,9 +66,8 @@ private slots:
     void replaceAll_data();
     void replaceAll();
     void replaceAllIsOneUndoStep();
-    void replaceAllWithEmptySearchDoesNothing();
-    void replaceAllWithIdenticalTextsKeepsHistory();
-    void replaceAllWithoutMatchLeavesHistory();
+    void replaceAllThatChangesNothingKeepsTextAndHistory_data();
+    void replaceAllThatChangesNothingKeepsTextAndHistory();
     void replaceAllWithoutEditDoesNothing();
     void dialogOpensFindWindow_data();
     void dialogOpensFindWindow();
@@ -235,50 +234,41 @@ void tst_CSearchDialog::replaceAllIsOneUndoStep()
     QCOMPARE(f.edit->toPlainText(), QStringLiteral("a{color:blue;}"));
 }
 
-void tst_CSearchDialog::replaceAllWithEmptySearchDoesNothing()
+void tst_CSearchDialog::replaceAllThatChangesNothingKeepsTextAndHistory_data()
 {
-    Fixture f(QStringLiteral("ab\ncd"), 2);
-    QSignalSpy changed(f.edit, &QPlainTextEdit::textChanged);
-    f.enter(f.searchEdit, QString());
-    f.enter(f.replaceEdit, QStringLiteral("x"));
-    f.replaceAll();
-    QCOMPARE(f.edit->toPlainText(), QStringLiteral("ab\ncd"));
-    QCOMPARE(changed.count(), 0);
-    QCOMPARE(f.edit->textCursor().position(), 2);
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QString>("replacement");
+
+    // an empty pattern would put the replacement between every two characters
+    QTest::newRow("empty search") << "abcd" << 2 << "" << "x";
+    QTest::newRow("identical texts") << "red" << 3 << "red" << "red";
+    QTest::newRow("no match") << "blue" << 1 << "red" << "green";
 }
 
-void tst_CSearchDialog::replaceAllWithIdenticalTextsKeepsHistory()
+void tst_CSearchDialog::replaceAllThatChangesNothingKeepsTextAndHistory()
 {
+    QFETCH(QString, typed);
+    QFETCH(int, caret);
+    QFETCH(QString, search);
+    QFETCH(QString, replacement);
+
     Fixture f{QString()};
     f.edit->setFocus();
-    QTest::keyClicks(f.edit, QStringLiteral("red"));
-    QVERIFY(f.edit->document()->isUndoAvailable());
+    QTest::keyClicks(f.edit, typed);
+    QCOMPARE(f.edit->toPlainText(), typed);
+    f.setCaret(caret);
     QSignalSpy changed(f.edit, &QPlainTextEdit::textChanged);
 
-    f.enter(f.searchEdit, QStringLiteral("red"));
-    f.enter(f.replaceEdit, QStringLiteral("red"));
+    f.enter(f.searchEdit, search);
+    f.enter(f.replaceEdit, replacement);
     f.replaceAll();
-    QCOMPARE(f.edit->toPlainText(), QStringLiteral("red"));
+    QCOMPARE(f.edit->toPlainText(), typed);
     QCOMPARE(changed.count(), 0);
-    QCOMPARE(f.edit->textCursor().position(), 3);
+    QCOMPARE(f.edit->textCursor().position(), caret);
 
-    f.edit->undo();
-    QCOMPARE(f.edit->toPlainText(), QString());
-}
-
-void tst_CSearchDialog::replaceAllWithoutMatchLeavesHistory()
-{
-    Fixture f{QString()};
-    f.edit->setFocus();
-    QTest::keyClicks(f.edit, QStringLiteral("blue"));
-    QSignalSpy changed(f.edit, &QPlainTextEdit::textChanged);
-
-    f.enter(f.searchEdit, QStringLiteral("red"));
-    f.enter(f.replaceEdit, QStringLiteral("green"));
-    f.replaceAll();
-    QCOMPARE(f.edit->toPlainText(), QStringLiteral("blue"));
-    QCOMPARE(changed.count(), 0);
-
+    // no empty undo step: the typing is what Undo takes back
     f.edit->undo();
     QCOMPARE(f.edit->toPlainText(), QString());
 }

@@ -219,6 +219,8 @@ void tst_CStyleDesk::reformatting_data()
     QTest::newRow("empty rule") << "QLabel{}" << QStringList { "QLabel{", "}" };
     QTest::newRow("empty selector") << "{color:red;}" << QStringList { "    color:red;", "}" };
     QTest::newRow("unbalanced braces") << "a{b{c;}" << QStringList { "a{", "b{", "    c;", "}" };
+    QTest::newRow("inner selector loses its leading white space")
+        << "a{\n  b {c;}" << QStringList { "a{", "b {", "    c;", "}" };
     QTest::newRow("declarations only")
         << "color:red;background:blue;" << QStringList { "    color:red;", "    background:blue;" };
     QTest::newRow("declarations only, trailing line break")

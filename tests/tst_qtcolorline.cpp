@@ -90,6 +90,8 @@ private slots:
     void drag();
     void pressPicksOnlyTheIndicator_data();
     void pressPicksOnlyTheIndicator();
+    void indicatorDraggedPastAnEndStaysThere_data();
+    void indicatorDraggedPastAnEndStaysThere();
     void moveWithoutColorChangeEmitsNothing();
     void doubleClick_data();
     void doubleClick();
@@ -410,6 +412,47 @@ void tst_QtColorLine::pressPicksOnlyTheIndicator()
         QVERIFY(qAbs(l.line.color().valueF() - 30.0 / 79) < 1e-4);
     else
         QCOMPARE(l.line.color().rgba(), QColor(Qt::black).rgba());
+}
+
+void tst_QtColorLine::indicatorDraggedPastAnEndStaysThere_data()
+{
+    QTest::addColumn<Qt::Orientation>("orientation");
+    QTest::addColumn<QPoint>("pastEnd");
+    QTest::addColumn<QPoint>("grabAt");
+    QTest::addColumn<QPoint>("moveTo");
+    QTest::addColumn<qreal>("expected");
+
+    // the indicator is grabbed again where it was left: at the end of the field.
+    // At the far end it is painted from 78 (100 - 22), and the 79 px field
+    // extent maps the grab point 99 - 78 = 21 px before the mouse
+    QTest::newRow("before the start") << Qt::Horizontal << QPoint(-50, 11) << QPoint(0, 11)
+                                      << QPoint(30, 11) << 30.0 / 79;
+    QTest::newRow("past the far end") << Qt::Horizontal << QPoint(400, 11) << QPoint(99, 11)
+                                      << QPoint(69, 11) << 48.0 / 79;
+    QTest::newRow("vertical, before the start") << Qt::Vertical << QPoint(11, -50)
+                                                << QPoint(11, 0) << QPoint(11, 30) << 30.0 / 79;
+    QTest::newRow("vertical, past the far end") << Qt::Vertical << QPoint(11, 400)
+                                                << QPoint(11, 99) << QPoint(11, 69) << 48.0 / 79;
+}
+
+void tst_QtColorLine::indicatorDraggedPastAnEndStaysThere()
+{
+    QFETCH(Qt::Orientation, orientation);
+    QFETCH(QPoint, pastEnd);
+    QFETCH(QPoint, grabAt);
+    QFETCH(QPoint, moveTo);
+    QFETCH(qreal, expected);
+
+    Line l(orientation);
+    press(&l.line, centreOfStart);
+    moveHeld(&l.line, pastEnd);
+    release(&l.line, pastEnd);
+
+    press(&l.line, grabAt);
+    moveHeld(&l.line, moveTo);
+    release(&l.line, moveTo);
+    QVERIFY2(qAbs(l.line.color().valueF() - expected) < 1e-4,
+             qPrintable(QString::number(l.line.color().valueF())));
 }
 
 void tst_QtColorLine::moveWithoutColorChangeEmitsNothing()

@@ -422,6 +422,10 @@ void tst_QtGradientStopsModel::moveStops_data()
             << "A0.125s B0.25sc C0.875s" << 0.5
             << QStringList{"moved C 0.875->1", "moved B 0.25->0.5", "moved A 0.125->0.25"}
             << "A0.25s B0.5sc C1s";
+    QTest::newRow("offset limited towards zero, current lands where dragged")
+            << "A0.125s B0.75sc C0.875s" << 0.5
+            << QStringList{"moved A 0.125->0", "moved B 0.75->0.5", "moved C 0.875->0.75"}
+            << "A0s B0.5sc C0.75s";
     QTest::newRow("block swallows stationary stop")
             << "A0.2sc B0.4" << 0.4
             << QStringList{"removed B inModel=1 selected=0 current=0", "moved A 0.2->0.4"}

@@ -343,11 +343,10 @@ void tst_qtgradientviewn::actionsWithoutCurrentItem()
     // triggered anyway (by code), they open nothing and change nothing
     ModalAnswer modal;
     modal.when<QDialog>([](QDialog *dialog) { dialog->reject(); });
-    QTest::qWait(1);
+    // the slots run directly: a dialog would be answered inside the call
     QMetaObject::invokeMethod(&view, "slotEditGradient");
     QMetaObject::invokeMethod(&view, "slotRemoveGradient");
     QMetaObject::invokeMethod(&view, "slotRenameGradient");
-    QTest::qWait(30);
     QVERIFY(!modal.seen());
     QCOMPARE(manager.gradients().keys(), QStringList{ "g" });
     QVERIFY(!listOf(&view)->viewport()->findChild<QLineEdit *>());

@@ -163,7 +163,7 @@ void tst_Host::options()
     QString message;
     const bool ok = options.parse(arguments, &message);
     QCOMPARE(ok, error.isEmpty());
-    QVERIFY2(message.contains(error), qPrintable(message));
+    QVERIFY2(ok ? message.isEmpty() : message.contains(error), qPrintable(message));
     QVERIFY(!message.contains('\n'));
     if (ok) {
         QCOMPARE(options.type, type);
