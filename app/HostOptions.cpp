@@ -1,5 +1,6 @@
 #include "HostOptions.h"
 
+#include <QCommandLineParser>
 #include <QRegularExpression>
 
 namespace {
@@ -37,92 +38,82 @@ const TypeEntry typeTable[] = {
 
 bool HostOptions::parse(const QStringList& arguments, QString* error)
 {
-    bool typeGiven = false;
-    bool classGiven = false;
+    const QCommandLineOption typeOption(QStringLiteral("type"), QString(), QStringLiteral("CODE"));
+    const QCommandLineOption classOption(QStringLiteral("class"), QString(), QStringLiteral("NAME"));
+    const QCommandLineOption dataRootOption(QStringLiteral("data-root"), QString(), QStringLiteral("DIR"));
+    const QCommandLineOption screenshotOption(QStringLiteral("screenshot"), QString(), QStringLiteral("PNG"));
+    const QCommandLineOption listOption(QStringLiteral("list-types"));
+    const QCommandLineOption helpOption(QStringList { QStringLiteral("h"), QStringLiteral("help") });
 
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString arg = arguments.at(i);
-
-        QString option = arg;
-        QString value;
-        bool inlineValue = false;
-        if (arg.startsWith(QLatin1String("--")) && arg.contains(QLatin1Char('='))) {
-            option = arg.section(QLatin1Char('='), 0, 0);
-            value = arg.section(QLatin1Char('='), 1);
-            inlineValue = true;
-        }
-
-        const auto takeValue = [&](QString* target) {
-            if (!inlineValue) {
-                if (i + 1 >= arguments.size()) {
-                    *error = QStringLiteral("option %1 needs a value").arg(option);
-                    return false;
-                }
-                value = arguments.at(++i);
-            }
-            if (value.isEmpty()) {
-                *error = QStringLiteral("option %1 needs a non-empty value").arg(option);
-                return false;
-            }
-            *target = value;
-            return true;
-        };
-
-        if (option == QLatin1String("--help") || option == QLatin1String("-h")) {
-            action = ShowHelp;
-            return true;
-        } else if (option == QLatin1String("--list-types")) {
-            action = ListTypes;
-            return true;
-        } else if (option == QLatin1String("--type")) {
-            QString text;
-            if (!takeValue(&text))
-                return false;
-            bool ok = false;
-            const int code = text.toInt(&ok, 10);
-            if (!ok) {
-                *error = QStringLiteral("--type needs a number, not \"%1\"").arg(text);
-                return false;
-            }
-            if (!isKnownType(code)) {
-                *error = QStringLiteral("unknown object type %1 (see --list-types)").arg(code);
-                return false;
-            }
-            type = code;
-            typeGiven = true;
-        } else if (option == QLatin1String("--class")) {
-            QString name;
-            if (!takeValue(&name))
-                return false;
-            const int code = typeForClass(name);
-            if (code < 0) {
-                *error = QStringLiteral("unknown class \"%1\" (see --list-types)").arg(name);
-                return false;
-            }
-            type = code;
-            classGiven = true;
-        } else if (option == QLatin1String("--data-root")) {
-            if (!takeValue(&dataRoot))
-                return false;
-        } else if (option == QLatin1String("--screenshot")) {
-            if (!takeValue(&screenshot))
-                return false;
-        } else if (arg.startsWith(QLatin1Char('-'))) {
-            *error = QStringLiteral("unknown option %1 (see --help)").arg(arg);
-            return false;
-        } else {
-            if (!file.isEmpty()) {
-                *error = QStringLiteral("only one style sheet file can be edited at a time");
-                return false;
-            }
-            file = arg;
-        }
+    QCommandLineParser parser;
+    parser.addOptions({ typeOption, classOption, dataRootOption, screenshotOption, listOption, helpOption });
+    // the program name is not part of the arguments given here
+    if (!parser.parse(QStringList(QStringLiteral("styledesk")) + arguments)) {
+        *error = parser.errorText();
+        return false;
     }
 
-    if (typeGiven && classGiven) {
+    if (parser.isSet(helpOption)) {
+        action = ShowHelp;
+        return true;
+    }
+    if (parser.isSet(listOption)) {
+        action = ListTypes;
+        return true;
+    }
+
+    const auto value = [&](const QCommandLineOption& option, QString* target) {
+        *target = parser.value(option);
+        if (target->isEmpty()) {
+            *error = QStringLiteral("option --%1 needs a non-empty value").arg(option.names().constFirst());
+            return false;
+        }
+        return true;
+    };
+
+    if (parser.isSet(typeOption) && parser.isSet(classOption)) {
         *error = QStringLiteral("--type and --class cannot be used together");
         return false;
     }
+    if (parser.isSet(typeOption)) {
+        QString text;
+        if (!value(typeOption, &text))
+            return false;
+        bool ok = false;
+        const int code = text.toInt(&ok, 10);
+        if (!ok) {
+            *error = QStringLiteral("--type needs a number, not \"%1\"").arg(text);
+            return false;
+        }
+        if (!isKnownType(code)) {
+            *error = QStringLiteral("unknown object type %1 (see --list-types)").arg(code);
+            return false;
+        }
+        type = code;
+    }
+    if (parser.isSet(classOption)) {
+        QString name;
+        if (!value(classOption, &name))
+            return false;
+        const int code = typeForClass(name);
+        if (code < 0) {
+            *error = QStringLiteral("unknown class \"%1\" (see --list-types)").arg(name);
+            return false;
+        }
+        type = code;
+    }
+    if (parser.isSet(dataRootOption) && !value(dataRootOption, &dataRoot))
+        return false;
+    if (parser.isSet(screenshotOption) && !value(screenshotOption, &screenshot))
+        return false;
+
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        *error = QStringLiteral("only one style sheet file can be edited at a time");
+        return false;
+    }
+    if (!files.isEmpty())
+        file = files.constFirst();
     return true;
 }
 

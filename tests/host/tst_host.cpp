@@ -140,16 +140,18 @@ void tst_Host::options_data()
     QTest::newRow("type inline") << QStringList { "--type=81" } << QString() << 81 << QString();
     QTest::newRow("custom object type") << QStringList { "--type", "86" } << QString() << 86 << QString();
     QTest::newRow("class") << QStringList { "--class", "QTreeWidget" } << QString() << 87 << QString();
-    QTest::newRow("unknown option") << QStringList { "--colour" } << "unknown option --colour" << -1 << QString();
+    QTest::newRow("unknown option") << QStringList { "--colour" } << "Unknown option 'colour'" << -1 << QString();
     QTest::newRow("non-numeric type") << QStringList { "--type", "7x" } << "--type needs a number" << -1 << QString();
     QTest::newRow("unknown type") << QStringList { "--type", "71" } << "unknown object type 71" << -1 << QString();
     QTest::newRow("unknown class") << QStringList { "--class", "QLabels" } << "unknown class \"QLabels\"" << -1 << QString();
     QTest::newRow("class names are exact") << QStringList { "--class", "qlabel" } << "unknown class" << -1 << QString();
     QTest::newRow("type and class") << QStringList { "--type", "77", "--class", "QLabel" }
                                     << "cannot be used together" << -1 << QString();
-    QTest::newRow("missing value") << QStringList { "--data-root" } << "needs a value" << -1 << QString();
+    QTest::newRow("missing value") << QStringList { "--data-root" } << "Missing value after '--data-root'" << -1 << QString();
     QTest::newRow("empty value") << QStringList { "--screenshot=" } << "non-empty value" << -1 << QString();
     QTest::newRow("two files") << QStringList { "a.qss", "b.qss" } << "one style sheet file" << -1 << "a.qss";
+    QTest::newRow("file after end of options") << QStringList { "--class", "QLabel", "--", "-odd.qss" }
+                                               << QString() << 77 << "-odd.qss";
 }
 
 void tst_Host::options()
@@ -384,7 +386,7 @@ void tst_Host::badInput_data()
     QDir().mkpath(dir + "/folder.qss");
     writeFile(dir + "/latin1.qss", "QLabel{font-family:\"Caf\xe9\";}");
 
-    QTest::newRow("unknown option") << QStringList { "--frobnicate" } << "unknown option --frobnicate";
+    QTest::newRow("unknown option") << QStringList { "--frobnicate" } << "Unknown option 'frobnicate'";
     QTest::newRow("non-numeric code") << QStringList { "--type", "label" } << "--type needs a number";
     QTest::newRow("unknown code") << QStringList { "--type", "100" } << "unknown object type 100";
     QTest::newRow("unknown class") << QStringList { "--class", "QWidgetX" } << "unknown class \"QWidgetX\"";
