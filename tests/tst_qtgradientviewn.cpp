@@ -58,6 +58,36 @@ void checkInSync(qtgradientviewn *view, QtGradientManager *manager)
         QCOMPARE(list->item(i)->toolTip(), list->item(i)->text());
 }
 
+// "Sky" and "Sun" in a shown list, "Sun" current, about to be renamed
+struct RenameFixture
+{
+    RenameFixture()
+    {
+        manager.addGradient(QStringLiteral("Sky"), sample(Qt::blue, Qt::white));
+        manager.addGradient(QStringLiteral("Sun"), sample(Qt::yellow, Qt::red));
+        view.setGradientManager(&manager);
+        view.show();
+    }
+
+    // the in-place editor, or null when it did not open
+    QLineEdit *startRename()
+    {
+        if (!QTest::qWaitForWindowExposed(&view))
+            return nullptr;
+        view.setCurrentGradient(QStringLiteral("Sun"));
+        QTest::mouseClick(view.findChild<QToolButton *>(QStringLiteral("renameButton")), Qt::LeftButton);
+        QLineEdit *edit = nullptr;
+        const bool open = QTest::qWaitFor([&] {
+            edit = listOf(&view)->viewport()->findChild<QLineEdit *>();
+            return edit && edit->isVisible();
+        });
+        return open ? edit : nullptr;
+    }
+
+    QtGradientManager manager { nullptr };
+    qtgradientviewn view { nullptr };
+};
+
 } // namespace
 
 class tst_qtgradientviewn : public QObject
@@ -246,19 +276,12 @@ void tst_qtgradientviewn::editChangesGradient()
 
 void tst_qtgradientviewn::renameOntoExistingName()
 {
-    QtGradientManager manager(nullptr);
-    manager.addGradient(QStringLiteral("Sky"), sample(Qt::blue, Qt::white));
-    manager.addGradient(QStringLiteral("Sun"), sample(Qt::yellow, Qt::red));
+    RenameFixture f;
+    QtGradientManager &manager = f.manager;
+    qtgradientviewn &view = f.view;
     const QGradient sun = manager.gradients().value(QStringLiteral("Sun"));
-    qtgradientviewn view(nullptr);
-    view.setGradientManager(&manager);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    view.setCurrentGradient(QStringLiteral("Sun"));
-
-    QTest::mouseClick(view.findChild<QToolButton *>(QStringLiteral("renameButton")), Qt::LeftButton);
-    QLineEdit *edit = nullptr;
-    QTRY_VERIFY((edit = listOf(&view)->viewport()->findChild<QLineEdit *>()) && edit->isVisible());
+    QLineEdit *edit = f.startRename();
+    QVERIFY(edit);
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("Sky"));
     QTest::keyClick(edit, Qt::Key_Return);
@@ -356,19 +379,12 @@ void tst_qtgradientviewn::actionsWithoutCurrentItem()
 // nothing could no longer be chosen, neither with Ok nor by double-click.
 void tst_qtgradientviewn::renameToEmptyKeepsOldName()
 {
-    QtGradientManager manager(nullptr);
-    manager.addGradient(QStringLiteral("Sky"), sample(Qt::blue, Qt::white));
-    manager.addGradient(QStringLiteral("Sun"), sample(Qt::yellow, Qt::red));
+    RenameFixture f;
+    QtGradientManager &manager = f.manager;
+    qtgradientviewn &view = f.view;
     const QGradient sun = manager.gradients().value(QStringLiteral("Sun"));
-    qtgradientviewn view(nullptr);
-    view.setGradientManager(&manager);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    view.setCurrentGradient(QStringLiteral("Sun"));
-
-    QTest::mouseClick(view.findChild<QToolButton *>(QStringLiteral("renameButton")), Qt::LeftButton);
-    QLineEdit *edit = nullptr;
-    QTRY_VERIFY((edit = listOf(&view)->viewport()->findChild<QLineEdit *>()) && edit->isVisible());
+    QLineEdit *edit = f.startRename();
+    QVERIFY(edit);
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     QCOMPARE(edit->text(), QString());
