@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The StyleDesk developers
+// SPDX-License-Identifier: MIT
+
 #ifndef HOSTSESSION_H
 #define HOSTSESSION_H
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The StyleDesk developers
+// SPDX-License-Identifier: MIT
+
 // styledesk: edit a Qt style sheet file with the StyleDesk style editor.
 #include "DataRoot.h"
 #include "HostOptions.h"

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The StyleDesk developers
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages the build and the tests need, if any is missing.
 # As root it runs apt-get; otherwise it prints the command to run and fails.
 set -eu

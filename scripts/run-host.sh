@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The StyleDesk developers
+# SPDX-License-Identifier: MIT
 # Builds StyleDesk and opens the example style sheet in the host program.
 # Without a display it renders the dialog offscreen into build/styledesk-screenshot.png.
 set -eu

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The StyleDesk developers
+# SPDX-License-Identifier: MIT
 # Builds StyleDesk and runs every test under CTest (offscreen, isolated).
 set -eu
 cd "$(dirname "$0")/.."

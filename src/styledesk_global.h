@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The StyleDesk developers
+// SPDX-License-Identifier: MIT
+
 #ifndef STYLEDESK_GLOBAL_H
 #define STYLEDESK_GLOBAL_H
 

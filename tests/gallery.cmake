@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The StyleDesk developers
+# SPDX-License-Identifier: MIT
+
 # the gallery must draw every state without failing (and, in a sanitizer build, cleanly)
 if(TARGET gallery)
     add_test(NAME gallery_screenshots

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The StyleDesk developers
+# SPDX-License-Identifier: MIT
+
 # The host program: its logic in-process, and the program itself run as a
 # child process for the command line, bad input and the offscreen screenshot.
 styledesk_add_test(tst_host ${CMAKE_CURRENT_SOURCE_DIR}/host/tst_host.cpp)

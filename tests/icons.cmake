@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The StyleDesk developers
+# SPDX-License-Identifier: MIT
+
 # the committed images are exactly what the generator paints
 if(TARGET icongen)
     add_test(NAME icons_match_generator

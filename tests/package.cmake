@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The StyleDesk developers
+# SPDX-License-Identifier: MIT
+
 # Installs the build into a temporary prefix, checks what the library exports,
 # and builds and runs small hosts against the installed CMake package and the
 # pkg-config file.

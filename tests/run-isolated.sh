@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The StyleDesk developers
+# SPDX-License-Identifier: MIT
 # usage: run-isolated.sh DATA_DIR EXECUTABLE [ARGS...]
 # Runs EXECUTABLE in a fresh temporary tree:
 #   $T/config          XDG_CONFIG_HOME (settings store)

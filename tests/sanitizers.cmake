@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The StyleDesk developers
+# SPDX-License-Identifier: MIT
+
 # Under STYLEDESK_SANITIZE: stop at the first undefined behaviour and ignore
 # the platform plugin's objects that live until exit.
 if(STYLEDESK_SANITIZE)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The StyleDesk developers
+// SPDX-License-Identifier: MIT
+
 // The fast highlighting must colour every character exactly as the plain
 // per-rule QRegExp loop does, and leave every block in the same state.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The StyleDesk developers
+// SPDX-License-Identifier: MIT
+
 // Paint cost of a colour line whose field gradient stays cached (dragging
 // its own component) against one whose gradient must be rebuilt each time.
 // Run under QT_QPA_PLATFORM=offscreen.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The StyleDesk developers
+// SPDX-License-Identifier: MIT
+
 // Times a full highlighting pass over a style sheet three ways, in one process:
 // the fast path, the plain per-rule QRegExp loop (reference mode) and an
 // empty highlighter (the floor: what QSyntaxHighlighter costs by itself).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The StyleDesk developers
+// SPDX-License-Identifier: MIT
+
 #include "qtcolorline.h"
 #include "qtcolorline_p.h"
 #include "qtgradientutils.h"

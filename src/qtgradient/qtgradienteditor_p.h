@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The StyleDesk developers
+// SPDX-License-Identifier: MIT
+
 #ifndef QTGRADIENTEDITOR_P_H
 #define QTGRADIENTEDITOR_P_H
 

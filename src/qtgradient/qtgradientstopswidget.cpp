@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The StyleDesk developers
+// SPDX-License-Identifier: MIT
+
 #include "qtgradientstopswidget.h"
 #include "qtgradientstopswidget_p.h"
 #include "qtgradientstopsmodel.h"

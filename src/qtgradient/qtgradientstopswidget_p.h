@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The StyleDesk developers
+// SPDX-License-Identifier: MIT
+
 #ifndef QTGRADIENTSTOPSWIDGET_P_H
 #define QTGRADIENTSTOPSWIDGET_P_H
 

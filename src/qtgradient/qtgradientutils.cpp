@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The StyleDesk developers
+// SPDX-License-Identifier: MIT
+
 #include "qtgradientutils.h"
 
 #include <QtCore/QDebug>

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The StyleDesk developers
+# SPDX-License-Identifier: MIT
 # usage: check-package.sh BUILD_DIR PACKAGE_TEST_DIR CMAKE
 set -eu
 build=$1

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The StyleDesk developers
+// SPDX-License-Identifier: MIT
+
 // Shows the gradient editing widgets in telling states.
 //   gallery [--screenshot DIR [--sheet PNG]] [--only NAME] [--list]
 // --screenshot writes one PNG per state into DIR (offscreen unless

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The StyleDesk developers
+// SPDX-License-Identifier: MIT
+
 // The gradient editor's images under src/qtgradient/images/
 // (":/styledesk/qtgradienteditor/images/" in the resources).
 #include "iconregistry.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The StyleDesk developers
+// SPDX-License-Identifier: MIT
+
 // Paints the project's images with QPainter and writes them as PNG files.
 //   icongen [--out ROOT] [--list] [--sheet PNG] [--check]
 // --sheet also writes every image enlarged side by side, for review.

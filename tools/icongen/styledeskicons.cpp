@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The StyleDesk developers
+// SPDX-License-Identifier: MIT
+
 // The style editor's images under src/icos/ (":/icos/" in the resources).
 #include "iconregistry.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The StyleDesk developers
+// SPDX-License-Identifier: MIT
+
 // A host built against the installed library: opens the dialog on a style,
 // saves once and prints what it received.
 #include <CStyleDesk.h>
