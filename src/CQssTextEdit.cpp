@@ -47,6 +47,25 @@ QCompleter* CQssTextEdit::completer() const
     return c;
 }
 
+void CQssTextEdit::setExtraSelectionLayer(SelectionLayer layer,
+                                          const QList<QTextEdit::ExtraSelection>& selections)
+{
+    if (layer < 0 || layer >= SelectionLayerCount)
+        return;
+    m_selectionLayers[layer] = selections;
+    QList<QTextEdit::ExtraSelection> all;
+    for (const auto& one : m_selectionLayers)
+        all += one;
+    setExtraSelections(all);
+}
+
+QList<QTextEdit::ExtraSelection> CQssTextEdit::extraSelectionLayer(SelectionLayer layer) const
+{
+    if (layer < 0 || layer >= SelectionLayerCount)
+        return {};
+    return m_selectionLayers[layer];
+}
+
 int CQssTextEdit::lineNumberAreaWidth()
 {
     int digits = 1;

@@ -5,6 +5,9 @@
 #define CQSSTEXTEDIT_H
 
 #include <QPlainTextEdit>
+#include <QTextEdit>
+
+#include <array>
 
 class QCompleter;
 
@@ -14,11 +17,24 @@ class CQssTextEdit : public QPlainTextEdit
     Q_OBJECT
 
 public:
+    /// Independent sets of extra selections, painted in this order (later over earlier).
+    enum SelectionLayer {
+        CurrentLine,
+        Search,
+        Brackets,
+        Diagnostics,
+        SelectionLayerCount
+    };
+
     explicit CQssTextEdit(QWidget* parent = nullptr);
     ~CQssTextEdit() override;
 
     void setCompleter(QCompleter* completer);
     QCompleter* completer() const;
+
+    /// Replaces one layer's extra selections and keeps the other layers'.
+    void setExtraSelectionLayer(SelectionLayer layer, const QList<QTextEdit::ExtraSelection>& selections);
+    QList<QTextEdit::ExtraSelection> extraSelectionLayer(SelectionLayer layer) const;
 
     void lineNumberAreaPaintEvent(QPaintEvent* event);
     int lineNumberAreaWidth();
@@ -43,6 +59,7 @@ private:
 
     QCompleter* c;
     QWidget* lineNumberArea;
+    std::array<QList<QTextEdit::ExtraSelection>, SelectionLayerCount> m_selectionLayers;
 };
 
 #endif // CQSSTEXTEDIT_H
