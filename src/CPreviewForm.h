@@ -4,6 +4,8 @@
 #ifndef CPREVIEWFORM_H
 #define CPREVIEWFORM_H
 
+#include "CSampleStates.h"
+
 #include <QWidget>
 
 class QPlainTextEdit;
@@ -26,6 +28,15 @@ public:
     void setTextEdit(QPlainTextEdit *textEdit);
     void setStyleSheets(const QString &qss);
 
+    /// Holds every sample in the given interaction states, so their rules show.
+    void setForcedStates(CSampleStates::States states);
+    CSampleStates::States forcedStates() const;
+
+    /// Builds the samples of exactly these classes (those the preview knows).
+    void setSampleClasses(const QStringList &classNames);
+    /// The classes the preview has samples for.
+    static QStringList sampleClassNames();
+
 private slots:
     void slot_newWidget(const QString &text);
 
@@ -33,6 +44,8 @@ private:
     Ui::PreviewForm *ui;
     QPlainTextEdit *m_plainTextEdit;
     QVBoxLayout *m_layout;
+    CSampleStates *m_sampleStates;
+    QString m_styleText;
 };
 
 #endif // CPREVIEWFORM_H

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -313,12 +314,23 @@ void tst_CStyleDesk::previewShowsClassAndWholeText()
     button->ensurePolished();
     QCOMPARE(button->palette().color(QPalette::ButtonText), QColor(Qt::red));
 
-    // no class: no samples, and the preview column stays hidden
-    CStyleDesk custom(nullptr, 86, "QLabel{color:red;}");
+    // no class, and the text names none the preview knows: no samples, the
+    // preview column stays hidden
+    CStyleDesk custom(nullptr, 86, "QMainWindow{color:red;} #name{color:blue;}");
     preview = custom.findChild<CPreviewForm*>();
     QVERIFY(preview);
-    QCOMPARE(preview->findChildren<QWidget*>().size(), 1); // its frame
+    QVERIFY(preview->findChild<QFrame*>("frame"));
+    QCOMPARE(preview->findChild<QFrame*>("frame")->layout()->count(), 0);
     QVERIFY(custom.findChild<QWidget*>("m_previewWidget")->isHidden());
+
+    // no class, but the text names one: its sample shows, styled
+    CStyleDesk named(nullptr, 86, "QLabel{color:red;}");
+    preview = named.findChild<CPreviewForm*>();
+    QVERIFY(!named.findChild<QWidget*>("m_previewWidget")->isHidden());
+    auto* label = preview->findChild<QLabel*>();
+    QVERIFY(label);
+    label->ensurePolished();
+    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::red));
 }
 
 void tst_CStyleDesk::typingRestylesPreview()
