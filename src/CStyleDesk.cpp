@@ -41,6 +41,8 @@ CStyleDesk::CStyleDesk(QWidget* parent, int type, const QString& style)
 
 CStyleDesk::~CStyleDesk()
 {
+    // while the dialog is whole, so that a failure can still be signalled
+    m_btnForm->saveLibrary();
     delete m_ProCompleter;
     m_ProCompleter = nullptr;
     delete ui;
@@ -67,6 +69,7 @@ void CStyleDesk::initialize()
     connect(ui->m_saveBtn, SIGNAL(clicked()), this, SLOT(slot_save()));
     connect(this, SIGNAL(sigObjNames(QString)), m_preViewForm, SLOT(slot_newWidget(QString)));
     connect(this, SIGNAL(sigObjNames(QString)), m_btnForm, SLOT(slot_recvWidgetType(QString)));
+    connect(m_btnForm, &CAddBtnForm::librarySaveFailed, this, &CStyleDesk::librarySaveFailed);
 }
 
 void CStyleDesk::setTextEditAtb()

@@ -7,6 +7,7 @@
 #include "HostOptions.h"
 #include "HostSession.h"
 #include "StyleFile.h"
+#include "qtgradientmanager.h"
 
 #include <QCompleter>
 #include <QCryptographicHash>
@@ -328,10 +329,12 @@ void tst_Host::dataRootResolvesLibraryPaths()
         QCOMPARE(QFileInfo("../../data/model/wordlist.txt").canonicalFilePath(),
                  QFileInfo(model + "/wordlist.txt").canonicalFilePath());
 
-        // the dialog reads this root's word list and rewrites its gradient library
+        // the dialog reads this root's word list and writes its gradient library
         auto desk = std::make_unique<CStyleDesk>(nullptr, 77, QString());
         auto* completer = desk->findChild<CQssTextEdit*>("m_plainTextEdit")->completer();
         QCOMPARE(completer->model()->rowCount(), 1);
+        QCOMPARE(desk->findChild<QtGradientManager*>()->addGradient("Mine", QLinearGradient(0, 0, 1, 0)),
+                 QString("Mine"));
         desk.reset();
         QDir::setCurrent(m_cwd);
     }
@@ -341,7 +344,9 @@ void tst_Host::dataRootResolvesLibraryPaths()
     const QFileInfo library(model + "/GradModel.ini");
     QVERIFY(library.isFile() && !library.isSymLink());
     const QByteArray written = readFile(library.filePath());
-    QVERIFY2(written.contains("name=Sky") && !written.contains("[Other]"), written.constData());
+    // the new gradient is in, the shipped ones and the foreign section kept
+    QVERIFY2(written.contains("name=Sky") && written.contains("name=Mine") && written.endsWith("[Other]\nkey=1\n"),
+             written.constData());
 
     DataRoot missing;
     QString error;
