@@ -7,6 +7,7 @@
 #include "qtgradientmanager.h"
 
 #include <QColor>
+#include <QDir>
 #include <QLockFile>
 #include <QSettings>
 #include <QStringList>
@@ -414,7 +415,7 @@ bool readEntry(const Group &group, CGradientLibraryFile::Entry *entry)
 } // namespace
 
 CGradientLibraryFile::CGradientLibraryFile(const QString &path)
-    : m_path(path)
+    : m_path(QDir::cleanPath(QDir::current().absoluteFilePath(path)))
 {
 }
 
@@ -635,7 +636,7 @@ bool CGradientLibraryFile::save(const QMap<QString, QGradient> &gradients, QStri
 
     const Content merged = merge(m_base, gradients, theirs);
     const QByteArray bytes = serialise(merged);
-    if (!CSafeFile::write(m_path, bytes, error))
+    if (!CSafeFile::write(m_path, bytes, error, true))
         return false;
 
     m_bytes = bytes;

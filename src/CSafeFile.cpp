@@ -129,14 +129,15 @@ CSafeFile::ReadStatus CSafeFile::read(const QString &path, QByteArray *bytes, QS
 #endif
 }
 
-bool CSafeFile::write(const QString &path, const QByteArray &bytes, QString *error)
+bool CSafeFile::write(const QString &path, const QByteArray &bytes, QString *error,
+                      bool createFolder)
 {
     const auto fail = [&](const QString &reason) {
         *error = QStringLiteral("cannot save %1: %2").arg(path, reason);
         return false;
     };
     const QString dir = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(dir))
+    if (createFolder && !QDir().mkpath(dir))
         return fail(QStringLiteral("cannot create the folder %1").arg(dir));
 
     QSaveFile file(path);
@@ -144,7 +145,13 @@ bool CSafeFile::write(const QString &path, const QByteArray &bytes, QString *err
         return fail(file.errorString());
     // write() only fills Qt's buffer; the disk may still say no at flush()
     if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString reason = file.errorString();
+        QString reason = file.errorString();
+#ifdef Q_OS_UNIX
+        // a short write leaves Qt without a reason; the system still has one
+        const int code = errno;
+        if (code != 0 && (reason.isEmpty() || reason == QLatin1String("Unknown error")))
+            reason = QString::fromLocal8Bit(std::strerror(code));
+#endif
         file.cancelWriting();
         return fail(reason);
     }

@@ -28,7 +28,9 @@ public:
 
     static ReadStatus read(const QString &path, QByteArray *bytes, QString *error,
                            qint64 limit = DefaultLimit);
-    static bool write(const QString &path, const QByteArray &bytes, QString *error);
+    /// With @p createFolder a missing folder is made first.
+    static bool write(const QString &path, const QByteArray &bytes, QString *error,
+                      bool createFolder = false);
 };
 
 #endif // CSAFEFILE_H

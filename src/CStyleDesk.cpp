@@ -8,6 +8,7 @@
 #include "CHighLighter.h"
 #include "CPreviewForm.h"
 #include "CProgramCompleter.h"
+#include "CSafeFile.h"
 #include "CSearchDialog.h"
 
 #include <QApplication>
@@ -90,23 +91,21 @@ void CStyleDesk::setTextEditAtb()
 
 QAbstractItemModel* CStyleDesk::modelFromFile(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QFile::ReadOnly))
+    // a FIFO or a device in the word list's place must not hang the dialog
+    QByteArray bytes;
+    QString error;
+    if (CSafeFile::read(fileName, &bytes, &error) != CSafeFile::Read)
         return new QStringListModel(m_completer);
 
-    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-
     QStringList words;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine();
-        // a read error would otherwise never reach the end
-        if (line.isEmpty())
-            break;
-        words << QString::fromUtf8(line.trimmed());
+    int start = 0;
+    while (start < bytes.size()) {
+        int end = bytes.indexOf('\n', start);
+        if (end == -1)
+            end = bytes.size();
+        words << QString::fromUtf8(bytes.mid(start, end - start).trimmed());
+        start = end + 1;
     }
-
-    QApplication::restoreOverrideCursor();
-
     return new QStringListModel(words, m_completer);
 }
 
