@@ -63,6 +63,8 @@ void CStyleDesk::initialize()
     m_searchDialog = new CSearchDialog(this);
     m_searchDialog->setPlaintTextEdit(ui->m_plainTextEdit);
 
+    connect(ui->m_plainTextEdit, SIGNAL(restyleNowRequested()), m_preViewForm, SLOT(slot_restyleNow()));
+
     connect(ui->m_findBtn, SIGNAL(clicked()), this, SLOT(slot_search()));
     connect(ui->m_saveBtn, SIGNAL(clicked()), this, SLOT(slot_save()));
     connect(this, SIGNAL(sigObjNames(QString)), m_preViewForm, SLOT(slot_newWidget(QString)));
@@ -157,7 +159,8 @@ void CStyleDesk::setObjNames(const QString& names, const QString& style)
 
 void CStyleDesk::slot_updateStyleSheet()
 {
-    m_preViewForm->setStyleSheets(ui->m_plainTextEdit->toPlainText());
+    // applied once typing pauses
+    m_preViewForm->slot_scheduleRestyle();
 }
 
 void CStyleDesk::slot_search()
@@ -167,6 +170,7 @@ void CStyleDesk::slot_search()
 
 void CStyleDesk::slot_save()
 {
+    m_preViewForm->slot_restyleNow();
     emit styleSheetText(ui->m_plainTextEdit->toPlainText().simplified());
 }
 
