@@ -14,7 +14,10 @@
 #include <QCompleter>
 #include <QFile>
 #include <QGridLayout>
+#include <QLabel>
+#include <QSplitter>
 #include <QStringListModel>
+#include <QTextBlock>
 
 CStyleDesk::CStyleDesk(QWidget* parent, int type, const QString& style)
     : QDialog(parent)
@@ -29,6 +32,7 @@ CStyleDesk::CStyleDesk(QWidget* parent, int type, const QString& style)
     ui->setupUi(this);
     initialize();
     setTextEditAtb();
+    initWorkbench();
 
     const QString names = getObjNames(type);
     if (names.isEmpty()) {
@@ -69,6 +73,24 @@ void CStyleDesk::initialize()
     connect(ui->m_saveBtn, SIGNAL(clicked()), this, SLOT(slot_save()));
     connect(this, SIGNAL(sigObjNames(QString)), m_preViewForm, SLOT(slot_newWidget(QString)));
     connect(this, SIGNAL(sigObjNames(QString)), m_btnForm, SLOT(slot_recvWidgetType(QString)));
+}
+
+void CStyleDesk::initWorkbench()
+{
+    // the editor gets the larger share; the preview shows samples at their natural size
+    ui->m_splitter->setStretchFactor(0, 0);
+    ui->m_splitter->setStretchFactor(1, 1);
+    ui->m_splitter->setSizes({ width() * 2 / 5, width() * 3 / 5 });
+
+    auto* edit = ui->m_plainTextEdit;
+    const auto showPosition = [this, edit] {
+        const QTextCursor cursor = edit->textCursor();
+        ui->m_cursorPosLabel->setText(QStringLiteral("%1:%2")
+                                          .arg(cursor.blockNumber() + 1)
+                                          .arg(cursor.positionInBlock() + 1));
+    };
+    connect(edit, &QPlainTextEdit::cursorPositionChanged, this, showPosition);
+    showPosition();
 }
 
 void CStyleDesk::setTextEditAtb()
