@@ -47,6 +47,25 @@ QCompleter* CQssTextEdit::completer() const
     return c;
 }
 
+void CQssTextEdit::setExtraSelectionLayer(SelectionLayer layer,
+                                          const QList<QTextEdit::ExtraSelection>& selections)
+{
+    if (layer < 0 || layer >= SelectionLayerCount)
+        return;
+    m_selectionLayers[layer] = selections;
+    QList<QTextEdit::ExtraSelection> all;
+    for (const auto& one : m_selectionLayers)
+        all += one;
+    setExtraSelections(all);
+}
+
+QList<QTextEdit::ExtraSelection> CQssTextEdit::extraSelectionLayer(SelectionLayer layer) const
+{
+    if (layer < 0 || layer >= SelectionLayerCount)
+        return {};
+    return m_selectionLayers[layer];
+}
+
 int CQssTextEdit::lineNumberAreaWidth()
 {
     int digits = 1;
@@ -60,7 +79,17 @@ int CQssTextEdit::lineNumberAreaWidth()
 
 void CQssTextEdit::updateLineNumberAreaWidth(int /*newBlockCount*/)
 {
-    setViewportMargins(lineNumberAreaWidth(), 0, 0, 0);
+    // new margins relayout the viewport: only when the digits need it
+    const int width = lineNumberAreaWidth();
+    if (width == m_gutterWidth)
+        return;
+    m_gutterWidth = width;
+    setViewportMargins(width, 0, 0, 0);
+}
+
+void CQssTextEdit::restyleNow()
+{
+    emit restyleNowRequested();
 }
 
 void CQssTextEdit::updateLineNumberArea(const QRect& rect, int dy)

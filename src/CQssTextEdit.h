@@ -5,6 +5,9 @@
 #define CQSSTEXTEDIT_H
 
 #include <QPlainTextEdit>
+#include <QTextEdit>
+
+#include <array>
 
 class QCompleter;
 
@@ -14,18 +17,42 @@ class CQssTextEdit : public QPlainTextEdit
     Q_OBJECT
 
 public:
+    /// Independent sets of extra selections, painted in this order (later over earlier).
+    enum SelectionLayer {
+        CurrentLine,
+        Search,
+        Brackets,
+        Diagnostics,
+        SelectionLayerCount
+    };
+
     explicit CQssTextEdit(QWidget* parent = nullptr);
     ~CQssTextEdit() override;
 
     void setCompleter(QCompleter* completer);
     QCompleter* completer() const;
 
+    /// Replaces one layer's extra selections and keeps the other layers'.
+    void setExtraSelectionLayer(SelectionLayer layer, const QList<QTextEdit::ExtraSelection>& selections);
+    QList<QTextEdit::ExtraSelection> extraSelectionLayer(SelectionLayer layer) const;
+
     void lineNumberAreaPaintEvent(QPaintEvent* event);
     int lineNumberAreaWidth();
+
+public slots:
+    /**
+     * The preview takes the text only once typing pauses. Call this after an
+     * edit whose effect should show at once (a tool bar insertion, a
+     * replace-all, a save): it emits restyleNowRequested(), which the dialog
+     * answers by applying the current text to the preview immediately.
+     */
+    void restyleNow();
 
 signals:
     void makeSignCompletion();
     void makeIndent();
+    /// See restyleNow().
+    void restyleNowRequested();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -43,6 +70,8 @@ private:
 
     QCompleter* c;
     QWidget* lineNumberArea;
+    int m_gutterWidth = -1;
+    std::array<QList<QTextEdit::ExtraSelection>, SelectionLayerCount> m_selectionLayers;
 };
 
 #endif // CQSSTEXTEDIT_H

@@ -47,6 +47,7 @@ private slots:
 
 private:
     void initialize();
+    void initWorkbench();
     void setTextEditAtb();
     QAbstractItemModel* modelFromFile(const QString& fileName);
     void setObjNames(const QString& names, const QString& style);
