@@ -34,6 +34,7 @@
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QToolBox>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -56,6 +57,11 @@ CPreviewForm::CPreviewForm(QWidget *parent)
     scroll->setWidget(ui->frame);
     ui->gridLayout->addWidget(scroll, 0, 0);
     m_sampleStates = new CSampleStates(this);
+
+    m_restyleTimer = new QTimer(this);
+    m_restyleTimer->setSingleShot(true);
+    m_restyleTimer->setInterval(RestyleDelay);
+    connect(m_restyleTimer, &QTimer::timeout, this, &CPreviewForm::slot_restyleNow);
 }
 
 CPreviewForm::~CPreviewForm()
@@ -111,6 +117,40 @@ void CPreviewForm::setSampleClasses(const QStringList &classNames)
     }
     // no table name contains another, so the joined names select each class once
     slot_newWidget(known.join(QLatin1Char(',')));
+}
+
+void CPreviewForm::slot_scheduleRestyle()
+{
+    m_pending = true;
+    if (canShowStyle())
+        m_restyleTimer->start();
+}
+
+void CPreviewForm::slot_restyleNow()
+{
+    m_restyleTimer->stop();
+    if (!m_plainTextEdit)
+        return;
+    m_pending = true;
+    if (!canShowStyle())
+        return;
+    m_pending = false;
+    const QString text = m_plainTextEdit->toPlainText();
+    // an equal sheet would still re-polish every sample
+    if (text != m_styleText)
+        setStyleSheets(text);
+}
+
+bool CPreviewForm::canShowStyle() const
+{
+    return isVisible() && m_layout->count() > 0;
+}
+
+void CPreviewForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_pending)
+        slot_restyleNow();
 }
 
 void CPreviewForm::slot_newWidget(const QString &text)
@@ -307,4 +347,7 @@ void CPreviewForm::slot_newWidget(const QString &text)
     for (int i = 0; i < m_layout->count(); ++i)
         built << m_layout->itemAt(i)->widget();
     m_sampleStates->setSamples(built);
+    // the sheet may have been held back while there were no samples
+    if (m_pending)
+        slot_restyleNow();
 }
