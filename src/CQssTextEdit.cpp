@@ -170,10 +170,15 @@ void CQssTextEdit::keyPressEvent(QKeyEvent* e)
     }
 
     const bool isShortcut = (e->modifiers() & Qt::ControlModifier) && e->key() == Qt::Key_E;
-    if (!c || !isShortcut)
-        QPlainTextEdit::keyPressEvent(e);
+    bool taken = false;
+    if (!c || !isShortcut) {
+        if (!e->text().isEmpty() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            emit aboutToType(e->text(), &taken);
+        if (!taken)
+            QPlainTextEdit::keyPressEvent(e);
+    }
 
-    switch (e->key()) {
+    switch (taken ? 0 : e->key()) {
     case Qt::Key_ParenLeft:
     case Qt::Key_ParenRight:
     case Qt::Key_BracketLeft:
