@@ -3,6 +3,7 @@
 
 #include "CQssTextEdit.h"
 
+#include "CLineIndenter.h"
 #include "CLineNumberArea.h"
 
 #include <QAbstractItemView>
@@ -167,6 +168,14 @@ void CQssTextEdit::keyPressEvent(QKeyEvent* e)
         default:
             break;
         }
+    }
+
+    // Tab on a selection and Shift+Tab work on whole lines
+    if (e->key() == Qt::Key_Tab && !(e->modifiers() & ~Qt::KeypadModifier) && CLineIndenter::indent(this))
+        return;
+    if (e->key() == Qt::Key_Backtab && !(e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
+        CLineIndenter::unindent(this);
+        return;
     }
 
     const bool isShortcut = (e->modifiers() & Qt::ControlModifier) && e->key() == Qt::Key_E;
