@@ -8,13 +8,17 @@
 #include "CHighLighter.h"
 #include "CPreviewForm.h"
 #include "CProgramCompleter.h"
+#include "CSafeFile.h"
 #include "CSearchDialog.h"
 
 #include <QApplication>
 #include <QCompleter>
 #include <QFile>
 #include <QGridLayout>
+#include <QLabel>
+#include <QSplitter>
 #include <QStringListModel>
+#include <QTextBlock>
 
 CStyleDesk::CStyleDesk(QWidget* parent, int type, const QString& style)
     : QDialog(parent)
@@ -29,6 +33,7 @@ CStyleDesk::CStyleDesk(QWidget* parent, int type, const QString& style)
     ui->setupUi(this);
     initialize();
     setTextEditAtb();
+    initWorkbench();
 
     const QString names = getObjNames(type);
     if (names.isEmpty()) {
@@ -41,6 +46,8 @@ CStyleDesk::CStyleDesk(QWidget* parent, int type, const QString& style)
 
 CStyleDesk::~CStyleDesk()
 {
+    // while the dialog is whole, so that a failure can still be signalled
+    m_btnForm->saveLibrary();
     delete m_ProCompleter;
     m_ProCompleter = nullptr;
     delete ui;
@@ -63,10 +70,31 @@ void CStyleDesk::initialize()
     m_searchDialog = new CSearchDialog(this);
     m_searchDialog->setPlaintTextEdit(ui->m_plainTextEdit);
 
+    connect(ui->m_plainTextEdit, SIGNAL(restyleNowRequested()), m_preViewForm, SLOT(slot_restyleNow()));
+
     connect(ui->m_findBtn, SIGNAL(clicked()), this, SLOT(slot_search()));
     connect(ui->m_saveBtn, SIGNAL(clicked()), this, SLOT(slot_save()));
     connect(this, SIGNAL(sigObjNames(QString)), m_preViewForm, SLOT(slot_newWidget(QString)));
     connect(this, SIGNAL(sigObjNames(QString)), m_btnForm, SLOT(slot_recvWidgetType(QString)));
+    connect(m_btnForm, &CAddBtnForm::librarySaveFailed, this, &CStyleDesk::librarySaveFailed);
+}
+
+void CStyleDesk::initWorkbench()
+{
+    // the editor gets the larger share; the preview shows samples at their natural size
+    ui->m_splitter->setStretchFactor(0, 0);
+    ui->m_splitter->setStretchFactor(1, 1);
+    ui->m_splitter->setSizes({ width() * 2 / 5, width() * 3 / 5 });
+
+    auto* edit = ui->m_plainTextEdit;
+    const auto showPosition = [this, edit] {
+        const QTextCursor cursor = edit->textCursor();
+        ui->m_cursorPosLabel->setText(QStringLiteral("%1:%2")
+                                          .arg(cursor.blockNumber() + 1)
+                                          .arg(cursor.positionInBlock() + 1));
+    };
+    connect(edit, &QPlainTextEdit::cursorPositionChanged, this, showPosition);
+    showPosition();
 }
 
 void CStyleDesk::setTextEditAtb()
@@ -87,23 +115,21 @@ void CStyleDesk::setTextEditAtb()
 
 QAbstractItemModel* CStyleDesk::modelFromFile(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QFile::ReadOnly))
+    // a FIFO or a device in the word list's place must not hang the dialog
+    QByteArray bytes;
+    QString error;
+    if (CSafeFile::read(fileName, &bytes, &error) != CSafeFile::Read)
         return new QStringListModel(m_completer);
 
-    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-
     QStringList words;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine();
-        // a read error would otherwise never reach the end
-        if (line.isEmpty())
-            break;
-        words << QString::fromUtf8(line.trimmed());
+    int start = 0;
+    while (start < bytes.size()) {
+        int end = bytes.indexOf('\n', start);
+        if (end == -1)
+            end = bytes.size();
+        words << QString::fromUtf8(bytes.mid(start, end - start).trimmed());
+        start = end + 1;
     }
-
-    QApplication::restoreOverrideCursor();
-
     return new QStringListModel(words, m_completer);
 }
 
@@ -157,7 +183,8 @@ void CStyleDesk::setObjNames(const QString& names, const QString& style)
 
 void CStyleDesk::slot_updateStyleSheet()
 {
-    m_preViewForm->setStyleSheets(ui->m_plainTextEdit->toPlainText());
+    // applied once typing pauses
+    m_preViewForm->slot_scheduleRestyle();
 }
 
 void CStyleDesk::slot_search()
@@ -167,6 +194,7 @@ void CStyleDesk::slot_search()
 
 void CStyleDesk::slot_save()
 {
+    m_preViewForm->slot_restyleNow();
     emit styleSheetText(ui->m_plainTextEdit->toPlainText().simplified());
 }
 
