@@ -168,7 +168,9 @@ CAddBtnForm::CAddBtnForm(QWidget *parent)
     m_manager = new QtGradientManager(this);
     m_gradSet = new QSettings(QStringLiteral("../../data/model/GradModel.ini"),
                               QSettings::IniFormat, this);
-    m_gradSet->setIniCodec("UTF-8");
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    m_gradSet->setIniCodec("UTF-8"); // Qt 6 reads and writes INI files as UTF-8 anyway
+#endif
     m_gradSet->beginGroup(QStringLiteral("GradModel"));
     analyGradSet(m_manager);
 }

@@ -95,10 +95,14 @@ QAbstractItemModel* CStyleDesk::modelFromFile(const QString& fileName)
 
     QStringList words;
     while (!file.atEnd()) {
-        const QByteArray line = file.readLine();
+        QByteArray line = file.readLine();
         // a read error would otherwise never reach the end
         if (line.isEmpty())
             break;
+        // a word ends at a NUL byte in every Qt version (Qt 6's fromUtf8 keeps it)
+        const int nul = line.indexOf('\0');
+        if (nul >= 0)
+            line.truncate(nul);
         words << QString::fromUtf8(line.trimmed());
     }
 
