@@ -8,6 +8,7 @@
 #include "CHighLighter.h"
 #include "CPreviewForm.h"
 #include "CProgramCompleter.h"
+#include "CSafeFile.h"
 #include "CSearchDialog.h"
 
 #include <QApplication>
@@ -45,6 +46,8 @@ CStyleDesk::CStyleDesk(QWidget* parent, int type, const QString& style)
 
 CStyleDesk::~CStyleDesk()
 {
+    // while the dialog is whole, so that a failure can still be signalled
+    m_btnForm->saveLibrary();
     delete m_ProCompleter;
     m_ProCompleter = nullptr;
     delete ui;
@@ -73,6 +76,7 @@ void CStyleDesk::initialize()
     connect(ui->m_saveBtn, SIGNAL(clicked()), this, SLOT(slot_save()));
     connect(this, SIGNAL(sigObjNames(QString)), m_preViewForm, SLOT(slot_newWidget(QString)));
     connect(this, SIGNAL(sigObjNames(QString)), m_btnForm, SLOT(slot_recvWidgetType(QString)));
+    connect(m_btnForm, &CAddBtnForm::librarySaveFailed, this, &CStyleDesk::librarySaveFailed);
 }
 
 void CStyleDesk::initWorkbench()
@@ -111,27 +115,26 @@ void CStyleDesk::setTextEditAtb()
 
 QAbstractItemModel* CStyleDesk::modelFromFile(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QFile::ReadOnly))
+    // a FIFO or a device in the word list's place must not hang the dialog
+    QByteArray bytes;
+    QString error;
+    if (CSafeFile::read(fileName, &bytes, &error) != CSafeFile::Read)
         return new QStringListModel(m_completer);
 
-    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-
     QStringList words;
-    while (!file.atEnd()) {
-        QByteArray line = file.readLine();
-        // a read error would otherwise never reach the end
-        if (line.isEmpty())
-            break;
+    int start = 0;
+    while (start < bytes.size()) {
+        int end = bytes.indexOf('\n', start);
+        if (end == -1)
+            end = bytes.size();
+        QByteArray line = bytes.mid(start, end - start);
         // a word ends at a NUL byte in every Qt version (Qt 6's fromUtf8 keeps it)
         const int nul = line.indexOf('\0');
         if (nul >= 0)
             line.truncate(nul);
         words << QString::fromUtf8(line.trimmed());
+        start = end + 1;
     }
-
-    QApplication::restoreOverrideCursor();
-
     return new QStringListModel(words, m_completer);
 }
 
