@@ -51,6 +51,9 @@ public slots:
 signals:
     void makeSignCompletion();
     void makeIndent();
+    /// Emitted before a typed text goes in; a receiver that sets *taken has
+    /// dealt with the key itself (typing assistance stepping over a closer).
+    void aboutToType(const QString& text, bool* taken);
     /// See restyleNow().
     void restyleNowRequested();
 

@@ -127,7 +127,12 @@ QAbstractItemModel* CStyleDesk::modelFromFile(const QString& fileName)
         int end = bytes.indexOf('\n', start);
         if (end == -1)
             end = bytes.size();
-        words << QString::fromUtf8(bytes.mid(start, end - start).trimmed());
+        QByteArray line = bytes.mid(start, end - start);
+        // a word ends at a NUL byte in every Qt version (Qt 6's fromUtf8 keeps it)
+        const int nul = line.indexOf('\0');
+        if (nul >= 0)
+            line.truncate(nul);
+        words << QString::fromUtf8(line.trimmed());
         start = end + 1;
     }
     return new QStringListModel(words, m_completer);
