@@ -7,9 +7,11 @@
 #include "CAddBtnForm.h"
 #include "CHighLighter.h"
 #include "CPreviewForm.h"
+#include "CPreviewStateBar.h"
 #include "CProgramCompleter.h"
 #include "CSafeFile.h"
 #include "CSearchDialog.h"
+#include "qss/CQssSelectors.h"
 
 #include <QApplication>
 #include <QCompleter>
@@ -37,8 +39,16 @@ CStyleDesk::CStyleDesk(QWidget* parent, int type, const QString& style)
 
     const QString names = getObjNames(type);
     if (names.isEmpty()) {
-        ui->m_previewWidget->hide();
+        // no class to style: show what the text's own selectors name, if any
+        const QStringList classes = CQssSelectors::typeSelectors(style);
+        bool known = false;
+        for (const QString& name : classes)
+            known = known || CPreviewForm::sampleClassNames().contains(name);
+        if (!known)
+            ui->m_previewWidget->hide();
         setStyleText(style);
+        if (known)
+            m_preViewForm->setSampleClasses(classes);
     } else {
         setObjNames(names, style);
     }
@@ -64,8 +74,12 @@ void CStyleDesk::initialize()
     auto* previewLayout = new QGridLayout(ui->m_previewWidget);
     m_preViewForm = new CPreviewForm(this);
     m_preViewForm->setTextEdit(ui->m_plainTextEdit);
-    previewLayout->addWidget(m_preViewForm);
+    auto* stateBar = new CPreviewStateBar(ui->m_previewWidget);
+    previewLayout->addWidget(stateBar, 0, 0);
+    previewLayout->addWidget(m_preViewForm, 1, 0);
     previewLayout->setContentsMargins(0, 0, 0, 0);
+    previewLayout->setSpacing(0);
+    connect(stateBar, &CPreviewStateBar::statesChanged, m_preViewForm, &CPreviewForm::setForcedStates);
 
     m_searchDialog = new CSearchDialog(this);
     m_searchDialog->setPlaintTextEdit(ui->m_plainTextEdit);
