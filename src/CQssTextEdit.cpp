@@ -104,6 +104,18 @@ void CQssTextEdit::updateLineNumberArea(const QRect& rect, int dy)
         updateLineNumberAreaWidth(0);
 }
 
+void CQssTextEdit::changeEvent(QEvent* e)
+{
+    QPlainTextEdit::changeEvent(e);
+    // a zoomed font changes the digits' width
+    if (e->type() == QEvent::FontChange) {
+        updateLineNumberAreaWidth(0);
+        const QRect cr = contentsRect();
+        lineNumberArea->setGeometry(QRect(cr.left(), cr.top(), lineNumberAreaWidth(), cr.height()));
+        lineNumberArea->update();
+    }
+}
+
 void CQssTextEdit::resizeEvent(QResizeEvent* e)
 {
     QPlainTextEdit::resizeEvent(e);

@@ -5,6 +5,7 @@
 #include "ui_CStyleDesk.h"
 
 #include "CAddBtnForm.h"
+#include "CEditorCommands.h"
 #include "CHighLighter.h"
 #include "CPreviewForm.h"
 #include "CPreviewStateBar.h"
@@ -101,6 +102,7 @@ void CStyleDesk::initWorkbench()
     ui->m_splitter->setSizes({ width() * 2 / 5, width() * 3 / 5 });
 
     auto* edit = ui->m_plainTextEdit;
+    new CEditorCommands(edit);
     const auto showPosition = [this, edit] {
         const QTextCursor cursor = edit->textCursor();
         ui->m_cursorPosLabel->setText(QStringLiteral("%1:%2")
