@@ -4,6 +4,7 @@
 #include "CAddBtnForm.h"
 #include "ui_CAddBtnForm.h"
 
+#include "CQssTextEdit.h"
 #include "qtgradientmanager.h"
 #include "qtgradientutils.h"
 #include "qtgradientviewdialogn.h"
@@ -373,6 +374,14 @@ void CAddBtnForm::insertQssEdit(const QString &text)
         cursor.insertText(QStringLiteral("\n    "));
     cursor.insertText(text);
     cursor.endEditBlock();
+    restyleNow();
+}
+
+void CAddBtnForm::restyleNow()
+{
+    // an insertion from the tool bar shows in the preview at once
+    if (auto *edit = qobject_cast<CQssTextEdit *>(m_plainTextEdit))
+        edit->restyleNow();
 }
 
 bool CAddBtnForm::getFilePath(QString &text)
@@ -480,6 +489,7 @@ void CAddBtnForm::insertState(QString &name)
     c.endEditBlock();
     c.setPosition(c.anchor() - 2);
     m_plainTextEdit->setTextCursor(c);
+    restyleNow();
 }
 
 QString CAddBtnForm::getHeadWithSub(const QString &head)

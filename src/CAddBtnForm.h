@@ -64,6 +64,7 @@ private:
     void checkVisable(const QList<QAction *> &actions, const QList<int> &visible);
 
     void insertQssEdit(const QString &text);
+    void restyleNow();
     bool getFilePath(QString &text);
     bool getColor(QString &text);
     bool getFont(QString &text);

@@ -31,6 +31,7 @@
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QToolBox>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -43,6 +44,11 @@ CPreviewForm::CPreviewForm(QWidget *parent)
 {
     ui->setupUi(this);
     m_layout = new QVBoxLayout(ui->frame);
+
+    m_restyleTimer = new QTimer(this);
+    m_restyleTimer->setSingleShot(true);
+    m_restyleTimer->setInterval(RestyleDelay);
+    connect(m_restyleTimer, &QTimer::timeout, this, &CPreviewForm::slot_restyleNow);
 }
 
 CPreviewForm::~CPreviewForm()
@@ -58,6 +64,40 @@ void CPreviewForm::setTextEdit(QPlainTextEdit *textEdit)
 void CPreviewForm::setStyleSheets(const QString &qss)
 {
     setStyleSheet(qss);
+}
+
+void CPreviewForm::slot_scheduleRestyle()
+{
+    m_pending = true;
+    if (canShowStyle())
+        m_restyleTimer->start();
+}
+
+void CPreviewForm::slot_restyleNow()
+{
+    m_restyleTimer->stop();
+    if (!m_plainTextEdit)
+        return;
+    m_pending = true;
+    if (!canShowStyle())
+        return;
+    m_pending = false;
+    const QString text = m_plainTextEdit->toPlainText();
+    // an equal sheet would still re-polish every sample
+    if (text != styleSheet())
+        setStyleSheets(text);
+}
+
+bool CPreviewForm::canShowStyle() const
+{
+    return isVisible() && m_layout->count() > 0;
+}
+
+void CPreviewForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_pending)
+        slot_restyleNow();
 }
 
 void CPreviewForm::slot_newWidget(const QString &text)
@@ -248,4 +288,7 @@ void CPreviewForm::slot_newWidget(const QString &text)
         add(new QCalendarWidget(this));
 
     ui->frame->setLayout(m_layout);
+    // the sheet may have been held back while there were no samples
+    if (m_pending)
+        slot_restyleNow();
 }

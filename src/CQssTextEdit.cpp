@@ -79,7 +79,17 @@ int CQssTextEdit::lineNumberAreaWidth()
 
 void CQssTextEdit::updateLineNumberAreaWidth(int /*newBlockCount*/)
 {
-    setViewportMargins(lineNumberAreaWidth(), 0, 0, 0);
+    // new margins relayout the viewport: only when the digits need it
+    const int width = lineNumberAreaWidth();
+    if (width == m_gutterWidth)
+        return;
+    m_gutterWidth = width;
+    setViewportMargins(width, 0, 0, 0);
+}
+
+void CQssTextEdit::restyleNow()
+{
+    emit restyleNowRequested();
 }
 
 void CQssTextEdit::updateLineNumberArea(const QRect& rect, int dy)

@@ -14,7 +14,10 @@
 #include <QCompleter>
 #include <QFile>
 #include <QGridLayout>
+#include <QLabel>
+#include <QSplitter>
 #include <QStringListModel>
+#include <QTextBlock>
 
 CStyleDesk::CStyleDesk(QWidget* parent, int type, const QString& style)
     : QDialog(parent)
@@ -29,6 +32,7 @@ CStyleDesk::CStyleDesk(QWidget* parent, int type, const QString& style)
     ui->setupUi(this);
     initialize();
     setTextEditAtb();
+    initWorkbench();
 
     const QString names = getObjNames(type);
     if (names.isEmpty()) {
@@ -63,10 +67,30 @@ void CStyleDesk::initialize()
     m_searchDialog = new CSearchDialog(this);
     m_searchDialog->setPlaintTextEdit(ui->m_plainTextEdit);
 
+    connect(ui->m_plainTextEdit, SIGNAL(restyleNowRequested()), m_preViewForm, SLOT(slot_restyleNow()));
+
     connect(ui->m_findBtn, SIGNAL(clicked()), this, SLOT(slot_search()));
     connect(ui->m_saveBtn, SIGNAL(clicked()), this, SLOT(slot_save()));
     connect(this, SIGNAL(sigObjNames(QString)), m_preViewForm, SLOT(slot_newWidget(QString)));
     connect(this, SIGNAL(sigObjNames(QString)), m_btnForm, SLOT(slot_recvWidgetType(QString)));
+}
+
+void CStyleDesk::initWorkbench()
+{
+    // the editor gets the larger share; the preview shows samples at their natural size
+    ui->m_splitter->setStretchFactor(0, 0);
+    ui->m_splitter->setStretchFactor(1, 1);
+    ui->m_splitter->setSizes({ width() * 2 / 5, width() * 3 / 5 });
+
+    auto* edit = ui->m_plainTextEdit;
+    const auto showPosition = [this, edit] {
+        const QTextCursor cursor = edit->textCursor();
+        ui->m_cursorPosLabel->setText(QStringLiteral("%1:%2")
+                                          .arg(cursor.blockNumber() + 1)
+                                          .arg(cursor.positionInBlock() + 1));
+    };
+    connect(edit, &QPlainTextEdit::cursorPositionChanged, this, showPosition);
+    showPosition();
 }
 
 void CStyleDesk::setTextEditAtb()
@@ -157,7 +181,8 @@ void CStyleDesk::setObjNames(const QString& names, const QString& style)
 
 void CStyleDesk::slot_updateStyleSheet()
 {
-    m_preViewForm->setStyleSheets(ui->m_plainTextEdit->toPlainText());
+    // applied once typing pauses
+    m_preViewForm->slot_scheduleRestyle();
 }
 
 void CStyleDesk::slot_search()
@@ -167,6 +192,7 @@ void CStyleDesk::slot_search()
 
 void CStyleDesk::slot_save()
 {
+    m_preViewForm->slot_restyleNow();
     emit styleSheetText(ui->m_plainTextEdit->toPlainText().simplified());
 }
 

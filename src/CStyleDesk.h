@@ -45,6 +45,7 @@ private slots:
 
 private:
     void initialize();
+    void initWorkbench();
     void setTextEditAtb();
     QAbstractItemModel* modelFromFile(const QString& fileName);
     void setObjNames(const QString& names, const QString& style);

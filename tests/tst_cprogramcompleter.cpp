@@ -242,7 +242,7 @@ void tst_CProgramCompleter::dialogAssistsTyping()
     QTest::keyClick(edit, ';');
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(edit->toPlainText(), QStringLiteral("QLabel{\n    color:rgb(1,2,3);\n    \n}"));
-    QCOMPARE(desk.findChild<QWidget *>(QStringLiteral("PreviewForm"))->styleSheet(), edit->toPlainText());
+    QTRY_COMPARE(desk.findChild<QWidget *>(QStringLiteral("PreviewForm"))->styleSheet(), edit->toPlainText());
 }
 
 QTEST_MAIN(tst_CProgramCompleter)
