@@ -4,6 +4,7 @@
 #include "CQssTextEdit.h"
 
 #include "CLineNumberArea.h"
+#include "CQssSwatches.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -20,6 +21,7 @@ CQssTextEdit::CQssTextEdit(QWidget* parent)
     , c(nullptr)
 {
     lineNumberArea = new CLineNumberArea(this);
+    m_swatches = new CQssSwatches(this);
 
     connect(this, SIGNAL(blockCountChanged(int)), this, SLOT(updateLineNumberAreaWidth(int)));
     connect(this, SIGNAL(updateRequest(QRect,int)), this, SLOT(updateLineNumberArea(QRect,int)));
@@ -132,6 +134,14 @@ void CQssTextEdit::lineNumberAreaPaintEvent(QPaintEvent* event)
         bottom = top + static_cast<int>(blockBoundingRect(block).height());
         ++blockNumber;
     }
+}
+
+void CQssTextEdit::paintEvent(QPaintEvent* e)
+{
+    m_swatches->preparePaint();
+    QPlainTextEdit::paintEvent(e);
+    QPainter painter(viewport());
+    m_swatches->paint(&painter, e->rect());
 }
 
 void CQssTextEdit::focusInEvent(QFocusEvent* e)

@@ -8,6 +8,8 @@
 #include "CHighLighter.h"
 #include "CPreviewForm.h"
 #include "CProgramCompleter.h"
+#include "CQssSwatches.h"
+#include "CQssTextEdit.h"
 #include "CSearchDialog.h"
 
 #include <QApplication>
@@ -107,6 +109,7 @@ void CStyleDesk::setTextEditAtb()
     m_ProCompleter->setTextEdit(ui->m_plainTextEdit);
 
     syntax = new CHighlighter(ui->m_plainTextEdit->document());
+    ui->m_plainTextEdit->swatches()->attachHighlighter(syntax);
 }
 
 QAbstractItemModel* CStyleDesk::modelFromFile(const QString& fileName)
