@@ -146,8 +146,14 @@ void CQssSwatches::scanBlock(const QTextBlock& block, State state)
         m_blocks[number].swatches.append(swatch);
         return int(m_blocks[number].swatches.size()) - 1;
     };
-    auto endStatement = [&state] {
+    auto endStatement = [this, &state] {
         state.phase = StatementStart;
+        // a function the statement never closed has no swatch
+        for (const Pending& p : qAsConst(state.pending)) {
+            Swatch& open = m_blocks[p.block].swatches[p.index];
+            open.valid = false;
+            open.end = -1;
+        }
         state.pending.clear();
         state.parenDepth = 0;
         state.stopPhase = 0;
@@ -465,8 +471,10 @@ bool CQssSwatches::edit(const Swatch& swatch)
         const CQssColor color = CQssColor::parse(oldText);
         if (!color.isValid())
             return false;
-        QColorDialog dialog(color.color(), m_editor);
+        // alpha shown before the colour is set, or the dialog drops the alpha
+        QColorDialog dialog(m_editor);
         dialog.setOption(QColorDialog::ShowAlphaChannel);
+        dialog.setCurrentColor(color.color());
         dialog.setWindowTitle(tr("选择颜色"));
         if (dialog.exec() != QDialog::Accepted)
             return false;
