@@ -22,6 +22,8 @@ public:
      * *ok false.
      */
     static QGradient gradientFromStyleSheetCode(const QString &code, bool *ok = nullptr);
+    /// "rgba(r, g, b, a)" that Qt's style sheet reader takes back as this colour.
+    static QString styleSheetRgba(const QColor &color);
     /// A thumbnail of @p size, drawn over a centred checkerboard if asked.
     static QPixmap gradientPixmap(const QGradient &gradient, const QSize &size,
                                   bool checkeredBackground);
