@@ -47,9 +47,10 @@ bool HostOptions::parse(const QStringList& arguments, QString* error)
     const QCommandLineOption screenshotOption(QStringLiteral("screenshot"), QString(), QStringLiteral("PNG"));
     const QCommandLineOption listOption(QStringLiteral("list-types"));
     const QCommandLineOption helpOption(QStringList { QStringLiteral("h"), QStringLiteral("help") });
+    const QCommandLineOption versionOption(QStringLiteral("version"));
 
     QCommandLineParser parser;
-    parser.addOptions({ typeOption, classOption, dataRootOption, screenshotOption, listOption, helpOption });
+    parser.addOptions({ typeOption, classOption, dataRootOption, screenshotOption, listOption, helpOption, versionOption });
     // the program name is not part of the arguments given here
     if (!parser.parse(QStringList(QStringLiteral("styledesk")) + arguments)) {
         *error = parser.errorText();
@@ -58,6 +59,10 @@ bool HostOptions::parse(const QStringList& arguments, QString* error)
 
     if (parser.isSet(helpOption)) {
         action = ShowHelp;
+        return true;
+    }
+    if (parser.isSet(versionOption)) {
+        action = ShowVersion;
         return true;
     }
     if (parser.isSet(listOption)) {
@@ -139,7 +144,14 @@ QString HostOptions::usage()
         "  --screenshot PNG   show the dialog, save a picture of it to PNG and exit;\n"
         "                     without a display this runs on the offscreen platform\n"
         "  --list-types       list the object-type codes and their classes\n"
-        "  -h, --help         show this help\n");
+        "  -h, --help         show this help\n"
+        "  --version          show the program's version\n");
+}
+
+QString HostOptions::versionText()
+{
+    // the Qt the program runs on, which may be newer than the one it was built with
+    return QStringLiteral("styledesk " STYLEDESK_VERSION "\nQt %1\n").arg(QLatin1String(qVersion()));
 }
 
 QString HostOptions::typeList()

@@ -34,13 +34,13 @@ public:
     CStyleDesk(QWidget* parent, int type, const QString& style);
     ~CStyleDesk() override;
 
-signals:
+Q_SIGNALS:
     void styleSheetText(const QString& style);
     void sigObjNames(const QString& name);
     /// The gradient library could not be written when the dialog went away.
     void librarySaveFailed(const QString& reason);
 
-private slots:
+private Q_SLOTS:
     void slot_updateStyleSheet();
     void slot_search();
     void slot_save();
