@@ -45,6 +45,11 @@ public:
     void setTextEdit(QPlainTextEdit *edit);
     void initTool();
 
+    /// Image entries write absolute paths and offer every image format Qt
+    /// reads, for hosts whose working directory means nothing to the user.
+    bool absoluteImagePaths() const { return m_absoluteImagePaths; }
+    void setAbsoluteImagePaths(bool absolute) { m_absoluteImagePaths = absolute; }
+
 private slots:
     void slot_addResource(const QString &property);
     void slot_addBorder(const QString &text);
@@ -86,6 +91,7 @@ private:
     QAction *m_addFontAction = nullptr;
     QAction *m_addBorderAction = nullptr;
     QAction *m_addState = nullptr;
+    bool m_absoluteImagePaths = false;
 };
 
 #endif // CADDBTNFORM_H

@@ -233,11 +233,11 @@ void tst_CStyleDesk::reformatting_data()
     QTest::newRow("empty text") << "" << QStringList { "" };
     QTest::newRow("multi-line input laid out again")
         << "QLabel{\n    color:red;\n}" << QStringList { "QLabel{", "    color:red;", "}" };
-    QTest::newRow("comment split like text")
+    QTest::newRow("comment splits nothing")
         << "QLabel{/* a; b */color:red;}"
-        << QStringList { "QLabel{", "    /* a;", "    b */color:red;", "}" };
-    QTest::newRow("closing brace without opening")
-        << "x}" << QStringList { "x}", "    x", "}" };
+        << QStringList { "QLabel{", "    /* a; b */color:red;", "}" };
+    QTest::newRow("closing brace without opening is kept once")
+        << "x}" << QStringList { "x}" };
 }
 
 void tst_CStyleDesk::reformatting()
