@@ -80,6 +80,8 @@ Q_SIGNALS:
     void sigObjNames(const QString& name);
     /// The text became modified, or was saved or opened.
     void modificationChanged(bool modified);
+    /// The gradient library could not be written when the dialog went away.
+    void librarySaveFailed(const QString& reason);
 
 private Q_SLOTS:
     void slot_updateStyleSheet();
