@@ -207,7 +207,8 @@ CQssToken::Type punctuation(QChar c)
 
 } // namespace
 
-QVector<CQssToken> CQssTokenizer::tokenize(QStringView text, State initial, State* endState)
+QVector<CQssToken> CQssTokenizer::tokenize(QStringView text, State initial, State* endState,
+                                           UrlMode urlMode)
 {
     const Scanner sc(text);
     const int n = sc.n;
@@ -251,7 +252,7 @@ QVector<CQssToken> CQssTokenizer::tokenize(QStringView text, State initial, Stat
             bool closed = false;
             i = sc.skipString(i, &closed);
             push(CQssToken::String, start, i, !closed);
-        } else if (sc.urlAt(i) && (i == 0 || !isNameChar(text[i - 1]))) {
+        } else if (urlMode == UrlTokens && sc.urlAt(i) && (i == 0 || !isNameChar(text[i - 1]))) {
             bool closed = false;
             i = sc.skipUrl(i + 4, &closed);
             push(CQssToken::Url, start, i, !closed);

@@ -60,12 +60,16 @@ public:
     /// What is still open at a point of the text, for line-by-line use.
     enum State { Normal = 0, InComment = 1 };
 
+    /// How "url(" is read: as one opaque Url token, or as Qt's own scanner
+    /// reads it, a name and "(" followed by ordinary tokens up to ")".
+    enum UrlMode { UrlTokens, UrlAsFunction };
+
     static QVector<CQssToken> tokenize(QStringView text, State initial = Normal,
-                                       State* endState = nullptr);
+                                       State* endState = nullptr, UrlMode urlMode = UrlTokens);
     static QVector<CQssToken> tokenize(const QString& text, State initial = Normal,
-                                       State* endState = nullptr)
+                                       State* endState = nullptr, UrlMode urlMode = UrlTokens)
     {
-        return tokenize(QStringView(text), initial, endState);
+        return tokenize(QStringView(text), initial, endState, urlMode);
     }
 
     /// The index of the token that covers @p pos (start <= pos < end), or -1.
