@@ -3,6 +3,7 @@
 
 #include "CQssTextEdit.h"
 
+#include "CLineIndenter.h"
 #include "CLineNumberArea.h"
 
 #include <QAbstractItemView>
@@ -79,7 +80,17 @@ int CQssTextEdit::lineNumberAreaWidth()
 
 void CQssTextEdit::updateLineNumberAreaWidth(int /*newBlockCount*/)
 {
-    setViewportMargins(lineNumberAreaWidth(), 0, 0, 0);
+    // new margins relayout the viewport: only when the digits need it
+    const int width = lineNumberAreaWidth();
+    if (width == m_gutterWidth)
+        return;
+    m_gutterWidth = width;
+    setViewportMargins(width, 0, 0, 0);
+}
+
+void CQssTextEdit::restyleNow()
+{
+    emit restyleNowRequested();
 }
 
 void CQssTextEdit::updateLineNumberArea(const QRect& rect, int dy)
@@ -169,11 +180,24 @@ void CQssTextEdit::keyPressEvent(QKeyEvent* e)
         }
     }
 
-    const bool isShortcut = (e->modifiers() & Qt::ControlModifier) && e->key() == Qt::Key_E;
-    if (!c || !isShortcut)
-        QPlainTextEdit::keyPressEvent(e);
+    // Tab on a selection and Shift+Tab work on whole lines
+    if (e->key() == Qt::Key_Tab && !(e->modifiers() & ~Qt::KeypadModifier) && CLineIndenter::indent(this))
+        return;
+    if (e->key() == Qt::Key_Backtab && !(e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
+        CLineIndenter::unindent(this);
+        return;
+    }
 
-    switch (e->key()) {
+    const bool isShortcut = (e->modifiers() & Qt::ControlModifier) && e->key() == Qt::Key_E;
+    bool taken = false;
+    if (!c || !isShortcut) {
+        if (!e->text().isEmpty() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            emit aboutToType(e->text(), &taken);
+        if (!taken)
+            QPlainTextEdit::keyPressEvent(e);
+    }
+
+    switch (taken ? 0 : e->key()) {
     case Qt::Key_ParenLeft:
     case Qt::Key_ParenRight:
     case Qt::Key_BracketLeft:

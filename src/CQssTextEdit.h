@@ -39,9 +39,23 @@ public:
     void lineNumberAreaPaintEvent(QPaintEvent* event);
     int lineNumberAreaWidth();
 
+public slots:
+    /**
+     * The preview takes the text only once typing pauses. Call this after an
+     * edit whose effect should show at once (a tool bar insertion, a
+     * replace-all, a save): it emits restyleNowRequested(), which the dialog
+     * answers by applying the current text to the preview immediately.
+     */
+    void restyleNow();
+
 signals:
     void makeSignCompletion();
     void makeIndent();
+    /// Emitted before a typed text goes in; a receiver that sets *taken has
+    /// dealt with the key itself (typing assistance stepping over a closer).
+    void aboutToType(const QString& text, bool* taken);
+    /// See restyleNow().
+    void restyleNowRequested();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -59,6 +73,7 @@ private:
 
     QCompleter* c;
     QWidget* lineNumberArea;
+    int m_gutterWidth = -1;
     std::array<QList<QTextEdit::ExtraSelection>, SelectionLayerCount> m_selectionLayers;
 };
 

@@ -68,6 +68,7 @@ void CSearchDialog::allReplace()
     cursor.select(QTextCursor::Document);
     cursor.insertText(text);
     cursor.endEditBlock();
+    plainTextEdit->restyleNow();
 
     cursor.movePosition(QTextCursor::Start);
     plainTextEdit->setTextCursor(cursor);

@@ -4,6 +4,8 @@
 #include <QtTest>
 #include <QtWidgets>
 
+#include <algorithm>
+
 #include "CPreviewForm.h"
 #include "CQssTextEdit.h"
 #include "CStyleDesk.h"
@@ -78,10 +80,13 @@ void tst_CPreviewForm::form()
     QVERIFY(qobject_cast<QVBoxLayout *>(frame->layout()));
     QCOMPARE(frame->layout()->count(), 0);
 
-    // the slot is the only method the class adds to its meta-object
+    // the slots are the only methods the class adds to its meta-object
     const QMetaObject *mo = form.metaObject();
-    QCOMPARE(mo->methodCount() - mo->methodOffset(), 1);
-    QCOMPARE(mo->method(mo->methodOffset()).methodSignature(), QByteArray("slot_newWidget(QString)"));
+    QList<QByteArray> methods;
+    for (int i = mo->methodOffset(); i < mo->methodCount(); ++i)
+        methods << mo->method(i).methodSignature();
+    std::sort(methods.begin(), methods.end());
+    QCOMPARE(methods, (QList<QByteArray>{"slot_newWidget(QString)", "slot_restyleNow()", "slot_scheduleRestyle()"}));
 }
 
 void tst_CPreviewForm::samplesPerClass_data()
@@ -451,12 +456,12 @@ void tst_CPreviewForm::dialogPreviewRestylesAsYouType()
     // the caret stands inside the seeded block
     QTest::keyClicks(edit, QStringLiteral("color:red;"));
     QCOMPARE(edit->toPlainText(), QStringLiteral("\nQPushButton{\n    color:red;\n}"));
-    QCOMPARE(form->styleSheet(), edit->toPlainText());
+    QTRY_COMPARE(form->styleSheet(), edit->toPlainText());
     QTRY_VERIFY(countColour(button->grab().toImage(), red) > 0);
 
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClick(edit, Qt::Key_Backspace);
-    QCOMPARE(form->styleSheet(), edit->toPlainText());
+    QTRY_COMPARE(form->styleSheet(), edit->toPlainText());
 }
 
 void tst_CPreviewForm::dialogPreviewTakesLoadedStyle()
@@ -466,8 +471,8 @@ void tst_CPreviewForm::dialogPreviewTakesLoadedStyle()
     auto *edit = desk.findChild<CQssTextEdit *>();
     QVERIFY(form && edit);
     QVERIFY(!edit->toPlainText().isEmpty());
-    QCOMPARE(form->styleSheet(), edit->toPlainText());
     desk.show();
+    QCOMPARE(form->styleSheet(), edit->toPlainText());
     QVERIFY(QTest::qWaitForWindowExposed(&desk));
     auto *label = qobject_cast<QLabel *>(samples(form).value(0));
     QVERIFY(label);

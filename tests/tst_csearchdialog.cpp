@@ -350,7 +350,7 @@ void tst_CSearchDialog::dialogReplaceAllRestylesPreviewOnce()
 
     edit->undo();
     QVERIFY(edit->toPlainText().contains(QStringLiteral("color:red;")));
-    QCOMPARE(preview->styleSheet(), edit->toPlainText());
+    QTRY_COMPARE(preview->styleSheet(), edit->toPlainText());
 }
 
 QTEST_MAIN(tst_CSearchDialog)

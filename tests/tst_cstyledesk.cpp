@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -71,6 +72,8 @@ private slots:
     void toolBarLearnsTheClass();
     void previewRestyledOncePerEdit_data();
     void previewRestyledOncePerEdit();
+    void hiddenPreviewTakesCurrentTextWhenShown();
+    void saveAppliesTextToPreviewAtOnce();
 
     void saveEmitsSimplifiedTextAndStaysOpen();
     void saveShortcut();
@@ -302,23 +305,40 @@ void tst_CStyleDesk::previewShowsClassAndWholeText()
     QVERIFY(preview);
     QVERIFY(preview->isAncestorOf(preview->findChild<QLabel*>()));
     QCOMPARE(preview->findChild<QLabel*>()->text(), QString("QLabel"));
+    // a dialog not shown yet does not style its samples; showing it does
+    QVERIFY(preview->restylePending());
+    seeded.show();
     QCOMPARE(preview->styleSheet(), editor(&seeded)->toPlainText());
+    QVERIFY(!preview->restylePending());
 
     // the laid-out text reaches the samples, which exist by then
     CStyleDesk loaded(nullptr, 73, "QPushButton{ color:red; }");
     preview = loaded.findChild<CPreviewForm*>();
+    loaded.show();
     QCOMPARE(preview->styleSheet(), QString("QPushButton{\n    color:red;\n}"));
     auto* button = preview->findChild<QPushButton*>();
     QVERIFY(button);
     button->ensurePolished();
     QCOMPARE(button->palette().color(QPalette::ButtonText), QColor(Qt::red));
 
-    // no class: no samples, and the preview column stays hidden
-    CStyleDesk custom(nullptr, 86, "QLabel{color:red;}");
+    // no class, and the text names none the preview knows: no samples, the
+    // preview column stays hidden
+    CStyleDesk custom(nullptr, 86, "QMainWindow{color:red;} #name{color:blue;}");
     preview = custom.findChild<CPreviewForm*>();
     QVERIFY(preview);
-    QCOMPARE(preview->findChildren<QWidget*>().size(), 1); // its frame
+    QVERIFY(preview->findChild<QFrame*>("frame"));
+    QCOMPARE(preview->findChild<QFrame*>("frame")->layout()->count(), 0);
     QVERIFY(custom.findChild<QWidget*>("m_previewWidget")->isHidden());
+
+    // no class, but the text names one: its sample shows, styled
+    CStyleDesk named(nullptr, 86, "QLabel{color:red;}");
+    preview = named.findChild<CPreviewForm*>();
+    QVERIFY(!named.findChild<QWidget*>("m_previewWidget")->isHidden());
+    auto* label = preview->findChild<QLabel*>();
+    QVERIFY(label);
+    named.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&named));
+    QTRY_COMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::red));
 }
 
 void tst_CStyleDesk::typingRestylesPreview()
@@ -328,7 +348,7 @@ void tst_CStyleDesk::typingRestylesPreview()
     QVERIFY(QTest::qWaitForWindowExposed(&desk));
     auto* preview = desk.findChild<CPreviewForm*>();
     QTest::keyClicks(editor(&desk), "color:red;");
-    QCOMPARE(preview->styleSheet(), editor(&desk)->toPlainText());
+    QTRY_COMPARE(preview->styleSheet(), editor(&desk)->toPlainText());
     QVERIFY(preview->styleSheet().contains("color:red;"));
     auto* label = preview->findChild<QLabel*>();
     QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::red));
@@ -407,7 +427,8 @@ void tst_CStyleDesk::previewRestyledOncePerEdit_data()
 
     QTest::newRow("seeded") << 77 << QString();
     QTest::newRow("loaded") << 77 << "QLabel{color:red;}";
-    QTest::newRow("no class") << 85 << "QLabel{color:red;}";
+    QTest::newRow("no class") << 85 << "QMainWindow{color:red;}";
+    QTest::newRow("no class, a selector names one") << 85 << "QLabel{color:red;}";
     QTest::newRow("no class, empty text") << 86 << QString();
 }
 
@@ -422,6 +443,8 @@ void tst_CStyleDesk::previewRestyledOncePerEdit()
     auto* preview = desk.findChild<CPreviewForm*>();
     QVERIFY(preview);
     preview->ensurePolished();
+    const bool hasSamples = !desk.findChild<QWidget*>("m_previewWidget")->isHidden();
+    const QString shown = preview->styleSheet();
 
     // each new style sheet on a polished widget sends it one StyleChange
     struct Counter : QObject
@@ -436,18 +459,73 @@ void tst_CStyleDesk::previewRestyledOncePerEdit()
     } counter;
     preview->installEventFilter(&counter);
 
-    // the first key gives an empty text its first style sheet
+    // keys in a row: nothing is applied while typing goes on ...
     QTest::keyClick(editor(&desk), Qt::Key_X);
-    counter.styleChanges = 0;
-    preview->setStyleSheets(preview->styleSheet());
+    QTest::keyClick(editor(&desk), Qt::Key_Y);
+    QTest::keyClick(editor(&desk), Qt::Key_Z);
+    QVERIFY(editor(&desk)->toPlainText().contains("xyz"));
+    QCOMPARE(counter.styleChanges, 0);
+    QCOMPARE(preview->styleSheet(), shown);
+
+    if (!hasSamples) {
+        // ... and without samples nothing at all, even when asked at once
+        editor(&desk)->restyleNow();
+        QCOMPARE(counter.styleChanges, 0);
+        QCOMPARE(preview->styleSheet(), QString());
+        preview->removeEventFilter(&counter);
+        return;
+    }
+
+    // ... then the pause applies the whole text, once
+    QTRY_COMPARE(preview->styleSheet(), editor(&desk)->toPlainText());
     QCOMPARE(counter.styleChanges, 1);
 
-    counter.styleChanges = 0;
-    QTest::keyClick(editor(&desk), Qt::Key_Y);
-    QVERIFY(editor(&desk)->toPlainText().contains("xy"));
+    // asking at once applies at once, and an unchanged text is not applied again
+    QTest::keyClick(editor(&desk), Qt::Key_W);
+    editor(&desk)->restyleNow();
     QCOMPARE(preview->styleSheet(), editor(&desk)->toPlainText());
-    QCOMPARE(counter.styleChanges, 1);
+    QCOMPARE(counter.styleChanges, 2);
+    editor(&desk)->restyleNow();
+    QCOMPARE(counter.styleChanges, 2);
     preview->removeEventFilter(&counter);
+}
+
+void tst_CStyleDesk::hiddenPreviewTakesCurrentTextWhenShown()
+{
+    CStyleDesk desk(nullptr, 77, "QLabel{color:red;}");
+    desk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desk));
+    auto* preview = desk.findChild<CPreviewForm*>();
+    auto* column = desk.findChild<QWidget*>("m_previewWidget");
+    QVERIFY(preview && column);
+    const QString before = preview->styleSheet();
+    QCOMPARE(before, editor(&desk)->toPlainText());
+
+    column->hide();
+    editor(&desk)->selectAll();
+    QTest::keyClicks(editor(&desk), "QLabel{color:blue;}");
+    editor(&desk)->restyleNow();
+    QCOMPARE(preview->styleSheet(), before);
+    QVERIFY(preview->restylePending());
+
+    column->show();
+    QCOMPARE(preview->styleSheet(), editor(&desk)->toPlainText());
+    QVERIFY(!preview->restylePending());
+    auto* label = preview->findChild<QLabel*>();
+    label->ensurePolished();
+    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::blue));
+}
+
+void tst_CStyleDesk::saveAppliesTextToPreviewAtOnce()
+{
+    CStyleDesk desk(nullptr, 77, QString());
+    desk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desk));
+    auto* preview = desk.findChild<CPreviewForm*>();
+    QTest::keyClicks(editor(&desk), "color:red;");
+    QVERIFY(preview->styleSheet() != editor(&desk)->toPlainText());
+    desk.findChild<QToolButton*>("m_saveBtn")->click();
+    QCOMPARE(preview->styleSheet(), editor(&desk)->toPlainText());
 }
 
 void tst_CStyleDesk::saveEmitsSimplifiedTextAndStaysOpen()

@@ -670,7 +670,9 @@ QtGradientEditor::QtGradientEditor(QWidget *parent)
     d->m_typeGroup->addButton(d->m_ui.linearButton, 0);
     d->m_typeGroup->addButton(d->m_ui.radialButton, 1);
     d->m_typeGroup->addButton(d->m_ui.conicalButton, 2);
-    connect(d->m_typeGroup, SIGNAL(buttonClicked(int)), this, SLOT(slotTypeChanged(int)));
+    // checked by the compiler: Qt 6 dropped buttonClicked(int), and a string
+    // connection to it fails only at run time
+    connect(d->m_typeGroup, &QButtonGroup::idClicked, this, [d](int id) { d->slotTypeChanged(id); });
     connect(d->m_ui.typeComboBox, SIGNAL(activated(int)), this, SLOT(slotTypeChanged(int)));
 
     const QIcon padIcon = editorIcon("spreadpad.png");
@@ -686,7 +688,7 @@ QtGradientEditor::QtGradientEditor(QWidget *parent)
     d->m_spreadGroup->addButton(d->m_ui.padButton, 0);
     d->m_spreadGroup->addButton(d->m_ui.repeatButton, 1);
     d->m_spreadGroup->addButton(d->m_ui.reflectButton, 2);
-    connect(d->m_spreadGroup, SIGNAL(buttonClicked(int)), this, SLOT(slotSpreadChanged(int)));
+    connect(d->m_spreadGroup, &QButtonGroup::idClicked, this, [d](int id) { d->slotSpreadChanged(id); });
     connect(d->m_ui.spreadComboBox, SIGNAL(activated(int)), this, SLOT(slotSpreadChanged(int)));
 
     QtGradientWidget *widget = d->m_ui.gradientWidget;
