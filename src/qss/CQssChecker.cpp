@@ -557,7 +557,7 @@ private:
 CQssChecker::CQssChecker(const QString& text)
 {
     const QVector<CQssToken> tokens =
-        CQssTokenizer::tokenize(text, CQssTokenizer::Normal, nullptr, CQssTokenizer::UrlAsFunction);
+        CQssTokenizer::tokenize(text, CQssTokenizer::Normal, nullptr, CQssTokenizer::QtScanner);
     Analysis analysis(text, tokens, &m_findings);
     analysis.run();
 

@@ -42,15 +42,15 @@ inline bool isHexDigit(QChar c)
     return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
 }
 
-// A backslash before a digit or a lower-case hex letter is no escape Qt's
-// scanner knows; it only meets one where replacing hex escapes left it
-// (a code above U+FFFF, or "\\41" becoming "\A").
+// A backslash before a digit, a lower-case hex letter or U+0000 is no escape
+// Qt's scanner knows; it only meets one where replacing hex escapes left it
+// (a code above U+FFFF, "\\41" becoming "\A", "\\0" a backslash and U+0000).
 inline bool badEscapeAt(QStringView text, int i, int end)
 {
     if (i + 1 >= end || text[i] != QLatin1Char('\\'))
         return false;
     const ushort u = text[i + 1].unicode();
-    return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f');
+    return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || u == 0;
 }
 
 // The first unescaped character in [start, end) that stops the scanner, or -1.
@@ -141,7 +141,7 @@ private:
                 push(S, t.start, t.length - 1);
                 const QVector<CQssToken> last = CQssTokenizer::tokenize(
                     m_text.mid(t.end() - 1, 1), CQssTokenizer::Normal, nullptr,
-                    CQssTokenizer::UrlAsFunction);
+                    CQssTokenizer::QtScanner);
                 if (!last.isEmpty()) {
                     QVector<CQssToken> shifted{ last.first() };
                     shifted.first().start = t.end() - 1;
@@ -169,41 +169,11 @@ private:
             push(t.unterminated ? INVALID : STRING, t.start, t.length);
             return k;
         case CQssToken::Url:
-            // not produced in UrlAsFunction mode; read as an opaque term
+            // not produced in QtScanner mode; read as an opaque term
             push(t.unterminated ? INVALID : FUNCTION, t.start, t.length);
             return k;
-        case CQssToken::Ident: {
-            int start = t.start;
-            // Qt's names start with at most one "-"
-            while (t.end() - start >= 2 && m_text[start] == QLatin1Char('-')
-                   && m_text[start + 1] == QLatin1Char('-')) {
-                if (t.end() - start == 2 && delimAt(k + 1, '>', t.end())) {
-                    push(CDC, start, 3);
-                    return k + 1;
-                }
-                push(MINUS, start, 1);
-                ++start;
-            }
-            if (t.end() - start == 1 && m_text[start] == QLatin1Char('-')) {
-                push(MINUS, start, 1);
-                return k;
-            }
-            int end;
-            if (cut(t, start, &end)) {
-                if (end - start == 1 && m_text[start] == QLatin1Char('-'))
-                    push(MINUS, start, 1);
-                else if (end > start)
-                    push(IDENT, start, end - start);
-                return k;
-            }
-            const CQssToken* next = token(k + 1);
-            if (next && next->type == CQssToken::LeftParen && next->start == t.end()) {
-                push(FUNCTION, start, next->end() - start);
-                return k + 1;
-            }
-            push(IDENT, start, end - start);
-            return k;
-        }
+        case CQssToken::Ident:
+            return ident(k, t.start);
         case CQssToken::AtKeyword:
         case CQssToken::Hash: {
             int end;
@@ -215,13 +185,7 @@ private:
             return k;
         }
         case CQssToken::Number: {
-            int start = t.start;
-            if (m_text[start] == QLatin1Char('+') || m_text[start] == QLatin1Char('-')) {
-                const bool plus = m_text[start] == QLatin1Char('+');
-                push(plus ? PLUS : MINUS, start, 1, plus);
-                ++start;
-            }
-            int digitsEnd = start;
+            int digitsEnd = t.start;
             while (digitsEnd < t.end()
                    && ((m_text[digitsEnd] >= QLatin1Char('0') && m_text[digitsEnd] <= QLatin1Char('9'))
                        || m_text[digitsEnd] == QLatin1Char('.')))
@@ -231,15 +195,15 @@ private:
                 // a unit that is itself cut short still makes a length
                 const bool unit = end > digitsEnd
                     && !(end - digitsEnd == 1 && m_text[digitsEnd] == QLatin1Char('-'));
-                push(unit ? LENGTH : NUMBER, start, (unit ? end : digitsEnd) - start);
+                push(unit ? LENGTH : NUMBER, t.start, (unit ? end : digitsEnd) - t.start);
                 return k;
             }
             if (m_text[t.end() - 1] == QLatin1Char('%'))
-                push(PERCENTAGE, start, t.end() - start);
+                push(PERCENTAGE, t.start, t.length);
             else if (t.end() > digitsEnd)
-                push(LENGTH, start, t.end() - start);
+                push(LENGTH, t.start, t.length);
             else
-                push(NUMBER, start, t.end() - start);
+                push(NUMBER, t.start, t.length);
             return k;
         }
         case CQssToken::Colon: push(COLON, t.start, 1); return k;
@@ -257,6 +221,27 @@ private:
         return k;
     }
 
+    // a name from start (after a "<!--" that took its first "-") to the token's end
+    int ident(int k, int start)
+    {
+        const CQssToken& t = m_tokens[k];
+        int end;
+        if (cut(t, start, &end)) {
+            if (end - start == 1 && m_text[start] == QLatin1Char('-'))
+                push(MINUS, start, 1);
+            else if (end > start)
+                push(IDENT, start, end - start);
+            return k;
+        }
+        const CQssToken* next = token(k + 1);
+        if (next && next->type == CQssToken::LeftParen && next->start == t.end()) {
+            push(FUNCTION, start, next->end() - start);
+            return k + 1;
+        }
+        push(IDENT, start, end - start);
+        return k;
+    }
+
     int delim(int k)
     {
         const CQssToken& t = m_tokens[k];
@@ -269,7 +254,13 @@ private:
         case '/': push(SLASH, t.start, 1); return k;
         case '+': push(PLUS, t.start, 1, true); return k;
         case '>': push(GREATER, t.start, 1, true); return k;
-        case '-': push(MINUS, t.start, 1); return k;
+        case '-':
+            if (delimAt(k + 1, '-', t.start + 1) && delimAt(k + 2, '>', t.start + 2)) {
+                push(CDC, t.start, 3);
+                return k + 2;
+            }
+            push(MINUS, t.start, 1);
+            return k;
         case '*':
             if (equalsNext) {
                 push(CONTAINS, t.start, 2);
@@ -299,17 +290,17 @@ private:
             }
             break;
         case '<':
-            if (m_text.mid(t.start, 4) == QLatin1String("<!--")) {
-                // "<!--" may begin a name for CQssTokenizer ("<!--x"): read on after it afresh
-                push(CDO, t.start, 4);
-                const int rest = t.start + 4;
-                QVector<CQssToken> tokens = CQssTokenizer::tokenize(
-                    m_text.mid(rest), CQssTokenizer::Normal, nullptr, CQssTokenizer::UrlAsFunction);
-                for (CQssToken& one : tokens)
-                    one.start += rest;
-                m_own = std::move(tokens);
-                m_tokens = m_own;
-                return -1;
+            if (delimAt(k + 1, '!', t.start + 1) && delimAt(k + 2, '-', t.start + 2)) {
+                if (delimAt(k + 3, '-', t.start + 3)) {
+                    push(CDO, t.start, 4);
+                    return k + 3;
+                }
+                // "<!--x": the scanner here took "-x" for a name
+                const CQssToken* name = token(k + 3);
+                if (name && name->type == CQssToken::Ident && name->start == t.start + 3) {
+                    push(CDO, t.start, 4);
+                    return ident(k + 3, t.start + 4);
+                }
             }
             break;
         default:
@@ -320,8 +311,7 @@ private:
     }
 
     QStringView m_text;
-    QVector<CQssToken> m_tokens; // shared with the caller's until "<!--" makes it read afresh
-    QVector<CQssToken> m_own;
+    const QVector<CQssToken>& m_tokens;
     QVector<Sym> m_out;
     bool m_lastWasWhitespace = false;
     bool m_stopped = false;
@@ -875,7 +865,7 @@ bool readsAsQt(QStringView text, const QVector<CQssToken>& tokens, int* failAt)
         return true;
     const QString wrapped = QLatin1String("* {") + text.toString() + QLatin1Char('}');
     const QVector<CQssToken> wrappedTokens = CQssTokenizer::tokenize(
-        wrapped, CQssTokenizer::Normal, nullptr, CQssTokenizer::UrlAsFunction);
+        wrapped, CQssTokenizer::Normal, nullptr, CQssTokenizer::QtScanner);
     int second = -1;
     // Read as bare declarations, a text with rules loses every one of them
     // (the reader skips each "{...}" as a broken declaration): the sheet is
@@ -902,7 +892,7 @@ bool isGradientName(QStringView name)
 bool argumentsCrash(QStringView args, int offset, CQssQtReader::Crash* crash)
 {
     const QVector<CQssToken> tokens = CQssTokenizer::tokenize(args, CQssTokenizer::Normal, nullptr,
-                                                              CQssTokenizer::UrlAsFunction);
+                                                              CQssTokenizer::QtScanner);
     const QVector<Sym> symbols = SymbolBuilder(args, tokens).build();
     Reader p(args, symbols);
     while (p.hasNext()) {
@@ -952,7 +942,7 @@ bool CQssQtReader::accepts(QStringView text, const QVector<CQssToken>& tokens, i
     QVector<int> origin;
     const QString replaced = replaceHexEscapes(text, &origin);
     const bool ok = readsAsQt(replaced, CQssTokenizer::tokenize(replaced, CQssTokenizer::Normal, nullptr,
-                                                              CQssTokenizer::UrlAsFunction),
+                                                              CQssTokenizer::QtScanner),
                               failAt);
     if (failAt && *failAt >= 0)
         *failAt = origin.at(std::min(*failAt, int(origin.size()) - 1));
@@ -962,7 +952,7 @@ bool CQssQtReader::accepts(QStringView text, const QVector<CQssToken>& tokens, i
 bool CQssQtReader::accepts(const QString& text)
 {
     return accepts(text, CQssTokenizer::tokenize(text, CQssTokenizer::Normal, nullptr,
-                                                 CQssTokenizer::UrlAsFunction));
+                                                 CQssTokenizer::QtScanner));
 }
 
 QVector<CQssQtReader::Crash> CQssQtReader::gradientCrashes(QStringView text,
@@ -1011,6 +1001,6 @@ bool CQssQtReader::crashes(const QString& text)
     if (!text.contains(QLatin1String("gradient"), Qt::CaseInsensitive))
         return false;
     return !gradientCrashes(text, CQssTokenizer::tokenize(text, CQssTokenizer::Normal, nullptr,
-                                                          CQssTokenizer::UrlAsFunction))
+                                                          CQssTokenizer::QtScanner))
                 .isEmpty();
 }

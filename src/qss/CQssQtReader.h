@@ -32,7 +32,7 @@ public:
 
     /// Whether Qt takes @p text as a widget's style sheet: as it stands or,
     /// failing that, as the declarations of one "* { }" rule. @p tokens are
-    /// the text's tokens read with CQssTokenizer::UrlAsFunction. On a
+    /// the text's tokens read with CQssTokenizer::QtScanner. On a
     /// rejection, @p failAt (if given) receives where the reader gave up.
     static bool accepts(QStringView text, const QVector<CQssToken>& tokens, int* failAt = nullptr);
     static bool accepts(const QString& text);
