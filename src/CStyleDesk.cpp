@@ -5,10 +5,13 @@
 #include "ui_CStyleDesk.h"
 
 #include "CAddBtnForm.h"
+#include "CEditorCommands.h"
 #include "CHighLighter.h"
 #include "CPreviewForm.h"
 #include "CPreviewStateBar.h"
 #include "CProgramCompleter.h"
+#include "CQssSwatches.h"
+#include "CQssTextEdit.h"
 #include "CSafeFile.h"
 #include "CSearchDialog.h"
 #include "qss/CQssSelectors.h"
@@ -101,6 +104,7 @@ void CStyleDesk::initWorkbench()
     ui->m_splitter->setSizes({ width() * 2 / 5, width() * 3 / 5 });
 
     auto* edit = ui->m_plainTextEdit;
+    new CEditorCommands(edit);
     const auto showPosition = [this, edit] {
         const QTextCursor cursor = edit->textCursor();
         ui->m_cursorPosLabel->setText(QStringLiteral("%1:%2")
@@ -125,6 +129,7 @@ void CStyleDesk::setTextEditAtb()
     m_ProCompleter->setTextEdit(ui->m_plainTextEdit);
 
     syntax = new CHighlighter(ui->m_plainTextEdit->document());
+    ui->m_plainTextEdit->swatches()->attachHighlighter(syntax);
 }
 
 QAbstractItemModel* CStyleDesk::modelFromFile(const QString& fileName)

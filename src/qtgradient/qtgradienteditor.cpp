@@ -275,9 +275,16 @@ QGradient QtGradientEditorPrivate::gradient() const
     case QGradient::LinearGradient:
         result = QLinearGradient(widget->startLinear(), widget->endLinear());
         break;
-    case QGradient::RadialGradient:
-        result = QRadialGradient(widget->centralRadial(), widget->radiusRadial(), widget->focalRadial());
+    case QGradient::RadialGradient: {
+        // the three-argument constructor pulls a focal point on or outside
+        // the circle inside it; the setters keep it where the user put it
+        QRadialGradient radial;
+        radial.setCenter(widget->centralRadial());
+        radial.setRadius(widget->radiusRadial());
+        radial.setFocalPoint(widget->focalRadial());
+        result = radial;
         break;
+    }
     case QGradient::ConicalGradient:
         result = QConicalGradient(widget->centralConical(), widget->angleConical());
         break;
@@ -287,6 +294,7 @@ QGradient QtGradientEditorPrivate::gradient() const
     result.setStops(widget->gradientStops());
     result.setSpread(widget->gradientSpread());
     result.setCoordinateMode(QGradient::StretchToDeviceMode);
+    result.setInterpolationMode(m_interpolation);
     return result;
 }
 
@@ -714,7 +722,8 @@ QtGradientEditor::~QtGradientEditor()
 void QtGradientEditor::setGradient(const QGradient &grad)
 {
     Q_D(QtGradientEditor);
-    if (grad == gradient())
+    const QGradient current = gradient();
+    if (grad == current && grad.interpolationMode() == current.interpolationMode())
         return;
 
     const QGradient::Type type = grad.type();
@@ -755,9 +764,16 @@ void QtGradientEditor::setGradient(const QGradient &grad)
         widget->setAngleConical(conical->angle());
     }
 
+    d->m_interpolation = grad.interpolationMode();
     d->m_gradientStopsController->setGradientStops(grad.stops());
     widget->setGradientStops(grad.stops());
     d->updateGradient(false);
+    // the widget clamps linear points to the unit square: until the user
+    // edits something, the gradient is the one given (in the editor's
+    // coordinate mode), not what is shown
+    QGradient given = grad;
+    given.setCoordinateMode(QGradient::StretchToDeviceMode);
+    d->m_gradient = given;
 }
 
 QGradient QtGradientEditor::gradient() const
