@@ -5,7 +5,11 @@
 
 #include "CSafeFile.h"
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+#include <QStringDecoder>
+#else
 #include <QTextCodec>
+#endif
 
 bool StyleFile::read(const QString& path, QString* text, QString* error)
 {
@@ -21,9 +25,17 @@ bool StyleFile::read(const QString& path, QString* text, QString* error)
         break;
     }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    // stateless: a sequence cut off at the end is an error, not held back
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8(bytes);
+    const bool invalid = utf8.hasError();
+#else
     QTextCodec::ConverterState state;
     const QString decoded = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
-    if (state.invalidChars > 0 || state.remainingChars > 0) {
+    const bool invalid = state.invalidChars > 0 || state.remainingChars > 0;
+#endif
+    if (invalid) {
         *error = QStringLiteral("cannot read %1: the file is not UTF-8 text").arg(path);
         return false;
     }

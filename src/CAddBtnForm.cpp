@@ -422,8 +422,7 @@ bool CAddBtnForm::getColor(QString &text)
         text += QStringLiteral(":rgb(%1, %2, %3);")
                     .arg(color.red()).arg(color.green()).arg(color.blue());
     } else {
-        text += QStringLiteral(":rgba(%1, %2, %3, %4);")
-                    .arg(color.red()).arg(color.green()).arg(color.blue()).arg(color.alpha());
+        text += QStringLiteral(":%1;").arg(QtGradientUtils::styleSheetRgba(color));
     }
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include "CLineIndenter.h"
 #include "CLineNumberArea.h"
+#include "CQssSwatches.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -21,6 +22,7 @@ CQssTextEdit::CQssTextEdit(QWidget* parent)
     , c(nullptr)
 {
     lineNumberArea = new CLineNumberArea(this);
+    m_swatches = new CQssSwatches(this);
 
     connect(this, SIGNAL(blockCountChanged(int)), this, SLOT(updateLineNumberAreaWidth(int)));
     connect(this, SIGNAL(updateRequest(QRect,int)), this, SLOT(updateLineNumberArea(QRect,int)));
@@ -104,6 +106,18 @@ void CQssTextEdit::updateLineNumberArea(const QRect& rect, int dy)
         updateLineNumberAreaWidth(0);
 }
 
+void CQssTextEdit::changeEvent(QEvent* e)
+{
+    QPlainTextEdit::changeEvent(e);
+    // a zoomed font changes the digits' width
+    if (e->type() == QEvent::FontChange) {
+        updateLineNumberAreaWidth(0);
+        const QRect cr = contentsRect();
+        lineNumberArea->setGeometry(QRect(cr.left(), cr.top(), lineNumberAreaWidth(), cr.height()));
+        lineNumberArea->update();
+    }
+}
+
 void CQssTextEdit::resizeEvent(QResizeEvent* e)
 {
     QPlainTextEdit::resizeEvent(e);
@@ -133,6 +147,14 @@ void CQssTextEdit::lineNumberAreaPaintEvent(QPaintEvent* event)
         bottom = top + static_cast<int>(blockBoundingRect(block).height());
         ++blockNumber;
     }
+}
+
+void CQssTextEdit::paintEvent(QPaintEvent* e)
+{
+    m_swatches->preparePaint();
+    QPlainTextEdit::paintEvent(e);
+    QPainter painter(viewport());
+    m_swatches->paint(&painter, e->rect());
 }
 
 void CQssTextEdit::focusInEvent(QFocusEvent* e)

@@ -5,11 +5,16 @@
 #include "ui_CStyleDesk.h"
 
 #include "CAddBtnForm.h"
+#include "CEditorCommands.h"
 #include "CHighLighter.h"
 #include "CPreviewForm.h"
+#include "CPreviewStateBar.h"
 #include "CProgramCompleter.h"
+#include "CQssSwatches.h"
+#include "CQssTextEdit.h"
 #include "CSafeFile.h"
 #include "CSearchDialog.h"
+#include "qss/CQssSelectors.h"
 
 #include <QApplication>
 #include <QCompleter>
@@ -37,8 +42,16 @@ CStyleDesk::CStyleDesk(QWidget* parent, int type, const QString& style)
 
     const QString names = getObjNames(type);
     if (names.isEmpty()) {
-        ui->m_previewWidget->hide();
+        // no class to style: show what the text's own selectors name, if any
+        const QStringList classes = CQssSelectors::typeSelectors(style);
+        bool known = false;
+        for (const QString& name : classes)
+            known = known || CPreviewForm::sampleClassNames().contains(name);
+        if (!known)
+            ui->m_previewWidget->hide();
         setStyleText(style);
+        if (known)
+            m_preViewForm->setSampleClasses(classes);
     } else {
         setObjNames(names, style);
     }
@@ -64,8 +77,12 @@ void CStyleDesk::initialize()
     auto* previewLayout = new QGridLayout(ui->m_previewWidget);
     m_preViewForm = new CPreviewForm(this);
     m_preViewForm->setTextEdit(ui->m_plainTextEdit);
-    previewLayout->addWidget(m_preViewForm);
+    auto* stateBar = new CPreviewStateBar(ui->m_previewWidget);
+    previewLayout->addWidget(stateBar, 0, 0);
+    previewLayout->addWidget(m_preViewForm, 1, 0);
     previewLayout->setContentsMargins(0, 0, 0, 0);
+    previewLayout->setSpacing(0);
+    connect(stateBar, &CPreviewStateBar::statesChanged, m_preViewForm, &CPreviewForm::setForcedStates);
 
     m_searchDialog = new CSearchDialog(this);
     m_searchDialog->setPlaintTextEdit(ui->m_plainTextEdit);
@@ -87,6 +104,7 @@ void CStyleDesk::initWorkbench()
     ui->m_splitter->setSizes({ width() * 2 / 5, width() * 3 / 5 });
 
     auto* edit = ui->m_plainTextEdit;
+    new CEditorCommands(edit);
     const auto showPosition = [this, edit] {
         const QTextCursor cursor = edit->textCursor();
         ui->m_cursorPosLabel->setText(QStringLiteral("%1:%2")
@@ -111,6 +129,7 @@ void CStyleDesk::setTextEditAtb()
     m_ProCompleter->setTextEdit(ui->m_plainTextEdit);
 
     syntax = new CHighlighter(ui->m_plainTextEdit->document());
+    ui->m_plainTextEdit->swatches()->attachHighlighter(syntax);
 }
 
 QAbstractItemModel* CStyleDesk::modelFromFile(const QString& fileName)
@@ -127,7 +146,12 @@ QAbstractItemModel* CStyleDesk::modelFromFile(const QString& fileName)
         int end = bytes.indexOf('\n', start);
         if (end == -1)
             end = bytes.size();
-        words << QString::fromUtf8(bytes.mid(start, end - start).trimmed());
+        QByteArray line = bytes.mid(start, end - start);
+        // a word ends at a NUL byte in every Qt version (Qt 6's fromUtf8 keeps it)
+        const int nul = line.indexOf('\0');
+        if (nul >= 0)
+            line.truncate(nul);
+        words << QString::fromUtf8(line.trimmed());
         start = end + 1;
     }
     return new QStringListModel(words, m_completer);

@@ -72,7 +72,9 @@ static QByteArray readFile(const QString &path)
 static KeyValues readAll(const QString &path)
 {
     QSettings settings(path, QSettings::IniFormat);
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     settings.setIniCodec("UTF-8");
+#endif
     KeyValues values;
     const QStringList keys = settings.allKeys();
     for (const QString &key : keys)
