@@ -46,6 +46,11 @@ public:
     void setTextEdit(QPlainTextEdit *edit);
     void initTool();
 
+    /// Image entries write absolute paths and offer every image format Qt
+    /// reads, for hosts whose working directory means nothing to the user.
+    bool absoluteImagePaths() const { return m_absoluteImagePaths; }
+    void setAbsoluteImagePaths(bool absolute) { m_absoluteImagePaths = absolute; }
+
     /// Writes the gradient library if it changed (once; the destructor
     /// calls it too). A failure is shown in a message box and signalled.
     bool saveLibrary();
@@ -97,6 +102,7 @@ private:
     QAction *m_addState = nullptr;
     // the styled class, for a rule made when the text has none
     QString m_widgetType;
+    bool m_absoluteImagePaths = false;
 };
 
 #endif // CADDBTNFORM_H
