@@ -4,7 +4,9 @@
 #include "CQssTextEdit.h"
 
 #include "CLineNumberArea.h"
+#include "CQssDocumentLayout.h"
 
+#include <QTextDocument>
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QContextMenuEvent>
@@ -19,6 +21,11 @@ CQssTextEdit::CQssTextEdit(QWidget* parent)
     : QPlainTextEdit(parent)
     , c(nullptr)
 {
+    // a document whose layout repaints only the lines that changed
+    auto* doc = new QTextDocument(this);
+    doc->setDocumentLayout(new CQssDocumentLayout(doc));
+    setDocument(doc);
+
     lineNumberArea = new CLineNumberArea(this);
 
     connect(this, SIGNAL(blockCountChanged(int)), this, SLOT(updateLineNumberAreaWidth(int)));
