@@ -47,7 +47,6 @@ CPreviewForm::CPreviewForm(QWidget *parent)
 
     m_restyleTimer = new QTimer(this);
     m_restyleTimer->setSingleShot(true);
-    m_restyleTimer->setInterval(RestyleDelay);
     connect(m_restyleTimer, &QTimer::timeout, this, &CPreviewForm::slot_restyleNow);
 }
 
@@ -70,7 +69,7 @@ void CPreviewForm::slot_scheduleRestyle()
 {
     m_pending = true;
     if (canShowStyle())
-        m_restyleTimer->start();
+        m_restyleTimer->start(RestyleDelay);
 }
 
 void CPreviewForm::slot_restyleNow()
@@ -96,8 +95,9 @@ bool CPreviewForm::canShowStyle() const
 void CPreviewForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // right after the first paint, so that the dialog shows without waiting for it
     if (m_pending)
-        slot_restyleNow();
+        m_restyleTimer->start(0);
 }
 
 void CPreviewForm::slot_newWidget(const QString &text)
