@@ -22,7 +22,11 @@ HostSession::HostSession(const QString& file, QTextStream* out, QTextStream* err
 {
 }
 
-HostSession::~HostSession() = default;
+HostSession::~HostSession()
+{
+    // the dialog writes the gradient library as it goes: report while we are whole
+    m_desk.reset();
+}
 
 void HostSession::open(int type, const QString& style)
 {
@@ -30,6 +34,10 @@ void HostSession::open(int type, const QString& style)
     // a top-level editor gets room for the whole tool bar and the preview
     m_desk->resize(m_desk->size().expandedTo(m_desk->sizeHint()));
     connect(m_desk.get(), &CStyleDesk::styleSheetText, this, &HostSession::save);
+    connect(m_desk.get(), &CStyleDesk::librarySaveFailed, this, [this](const QString& reason) {
+        *m_err << "styledesk: the gradient library was not saved: " << reason << '\n';
+        m_err->flush();
+    });
 }
 
 void HostSession::save(const QString& style)

@@ -11,7 +11,7 @@ class StyleFile
 {
 public:
     // A file that does not exist reads as an empty text. Fails on a file
-    // that cannot be read or is not UTF-8.
+    // that cannot be read, is no regular file, is too large or is not UTF-8.
     static bool read(const QString& path, QString* text, QString* error);
 
     // Replaces the file in one step: a failed write leaves the old file as it was.

@@ -38,8 +38,11 @@ int main(int argc, char* argv[])
 {
     QTextStream out(stdout);
     QTextStream err(stderr);
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    // Qt 6 streams are UTF-8 already
     out.setCodec("UTF-8");
     err.setCodec("UTF-8");
+#endif
     const auto fail = [&err](const QString& message, int code) {
         err << "styledesk: " << message << '\n';
         return code;

@@ -4,6 +4,7 @@
 #include "CAddBtnForm.h"
 #include "ui_CAddBtnForm.h"
 
+#include "CGradientLibraryFile.h"
 #include "CQssTextEdit.h"
 #include "qtgradientmanager.h"
 #include "qtgradientutils.h"
@@ -17,9 +18,8 @@
 #include <QGradient>
 #include <QGridLayout>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QSet>
-#include <QSettings>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -128,15 +128,6 @@ int stateIndex(const QString &name)
     return -1;
 }
 
-// Hand-edited files may hold any number; only the enumerators Qt defines
-// may reach QGradient, anything else falls back to the first one.
-template<typename Enum>
-Enum enumValue(const QVariant &value, Enum last)
-{
-    const int v = value.toInt();
-    return (v >= 0 && v <= int(last)) ? Enum(v) : Enum(0);
-}
-
 // An unquoted url() ends at white space and cannot hold quotes, parentheses
 // or backslashes; Qt would reject the whole style sheet.
 QString urlValue(const QString &path)
@@ -167,17 +158,29 @@ CAddBtnForm::CAddBtnForm(QWidget *parent)
     initTool();
 
     m_manager = new QtGradientManager(this);
-    m_gradSet = new QSettings(QStringLiteral("../../data/model/GradModel.ini"),
-                              QSettings::IniFormat, this);
-    m_gradSet->setIniCodec("UTF-8");
-    m_gradSet->beginGroup(QStringLiteral("GradModel"));
+    m_library.reset(new CGradientLibraryFile(QStringLiteral("../../data/model/GradModel.ini")));
     analyGradSet(m_manager);
 }
 
 CAddBtnForm::~CAddBtnForm()
 {
-    saveGradSet(m_manager);
+    saveLibrary();
     delete ui;
+}
+
+bool CAddBtnForm::saveLibrary()
+{
+    if (m_librarySaved)
+        return true;
+    m_librarySaved = true;
+    QString error;
+    if (saveGradSet(m_manager, &error))
+        return true;
+    emit librarySaveFailed(error);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("StyleDesk"),
+                    tr("渐变库保存失败: %1").arg(error), QMessageBox::Ok);
+    box.exec();
+    return false;
 }
 
 void CAddBtnForm::setTextEdit(QPlainTextEdit *edit)
@@ -414,8 +417,7 @@ bool CAddBtnForm::getColor(QString &text)
         text += QStringLiteral(":rgb(%1, %2, %3);")
                     .arg(color.red()).arg(color.green()).arg(color.blue());
     } else {
-        text += QStringLiteral(":rgba(%1, %2, %3, %4);")
-                    .arg(color.red()).arg(color.green()).arg(color.blue()).arg(color.alpha());
+        text += QStringLiteral(":%1;").arg(QtGradientUtils::styleSheetRgba(color));
     }
     return true;
 }
@@ -510,135 +512,14 @@ QString CAddBtnForm::getHeadWithSub(const QString &head)
 
 void CAddBtnForm::analyGradSet(QtGradientManager *manager)
 {
-    const QStringList groups = m_gradSet->childGroups();
-    for (const QString &group : groups) {
-        m_gradSet->beginGroup(group);
-        const int type = m_gradSet->value(QStringLiteral("type")).toInt();
-        // "nan" and "inf" read as numbers, but no painter or style sheet can
-        // use them: such a value counts as missing
-        const auto number = [this](const char *key) {
-            const qreal value = m_gradSet->value(QLatin1String(key)).toDouble();
-            return qIsFinite(value) ? value : 0.0;
-        };
-        const auto point = [&number](const char *x, const char *y) {
-            return QPointF(number(x), number(y));
-        };
-        const QString name = m_gradSet->value(QStringLiteral("name")).toString();
-        switch (type) {
-        case QGradient::LinearGradient: {
-            QLinearGradient gradient;
-            gradient.setStart(point("startX", "startY"));
-            gradient.setFinalStop(point("endX", "endY"));
-            setGradient(type, gradient);
-            manager->addGradient(name, gradient);
-            break;
-        }
-        case QGradient::RadialGradient: {
-            QRadialGradient gradient;
-            gradient.setCenter(point("centralX", "centralY"));
-            gradient.setFocalPoint(point("focalX", "focalY"));
-            gradient.setRadius(number("radius"));
-            setGradient(type, gradient);
-            manager->addGradient(name, gradient);
-            break;
-        }
-        case QGradient::ConicalGradient: {
-            QConicalGradient gradient;
-            gradient.setCenter(point("centralX", "centralY"));
-            gradient.setAngle(number("angel"));
-            setGradient(type, gradient);
-            manager->addGradient(name, gradient);
-            break;
-        }
-        default:
-            break;
-        }
-        m_gradSet->endGroup();
-    }
+    // an unreadable file leaves the library empty, and it is never replaced
+    m_library->load();
+    const QMap<QString, QGradient> gradients = m_library->gradients();
+    for (auto it = gradients.cbegin(); it != gradients.cend(); ++it)
+        manager->addGradient(it.key(), it.value());
 }
 
-void CAddBtnForm::setGradient(int type, QGradient &gradient)
+bool CAddBtnForm::saveGradSet(QtGradientManager *manager, QString *error)
 {
-    Q_UNUSED(type)
-    gradient.setSpread(enumValue(m_gradSet->value(QStringLiteral("spread")),
-                                 QGradient::RepeatSpread));
-    gradient.setCoordinateMode(enumValue(m_gradSet->value(QStringLiteral("coordinateMode")),
-                                         QGradient::ObjectMode));
-    gradient.setInterpolationMode(
-        enumValue(m_gradSet->value(QStringLiteral("interpolationMode")),
-                  QGradient::ComponentInterpolation));
-
-    // The stops are the subgroups "1", "2", ... up to the first gap; counting
-    // keys would misread a file with one key too many or too few.
-    const QStringList children = m_gradSet->childGroups();
-    const QSet<QString> stopGroups(children.cbegin(), children.cend());
-    QGradientStops stops;
-    for (int n = 1; stopGroups.contains(QString::number(n)); ++n) {
-        const QString number = QString::number(n);
-        const qreal position = m_gradSet->value(number + QLatin1String("/stopReal")).toReal();
-        // QGradient keeps a "nan" position, which no widget can place
-        if (qIsNaN(position))
-            continue;
-        const QRgb rgba = m_gradSet->value(number + QLatin1String("/stopColor")).toUInt();
-        stops.append(QGradientStop(position, QColor::fromRgba(rgba)));
-    }
-    gradient.setStops(stops);
-}
-
-void CAddBtnForm::saveGradSet(QtGradientManager *manager)
-{
-    // a library file that exists but could not be read must not be replaced
-    // by the empty library loaded from it
-    if (m_gradSet->status() == QSettings::AccessError)
-        return;
-
-    m_gradSet->clear();
-    const QMap<QString, QGradient> gradients = manager->gradients();
-    int i = 1;
-    for (auto it = gradients.cbegin(); it != gradients.cend(); ++it, ++i) {
-        const QGradient &gradient = it.value();
-        m_gradSet->beginGroup(QString::number(i));
-        m_gradSet->setValue(QStringLiteral("name"), it.key());
-        m_gradSet->setValue(QStringLiteral("type"), int(gradient.type()));
-        switch (gradient.type()) {
-        case QGradient::LinearGradient: {
-            const QLinearGradient &linear = static_cast<const QLinearGradient &>(gradient);
-            m_gradSet->setValue(QStringLiteral("startX"), linear.start().x());
-            m_gradSet->setValue(QStringLiteral("startY"), linear.start().y());
-            m_gradSet->setValue(QStringLiteral("endX"), linear.finalStop().x());
-            m_gradSet->setValue(QStringLiteral("endY"), linear.finalStop().y());
-            break;
-        }
-        case QGradient::RadialGradient: {
-            const QRadialGradient &radial = static_cast<const QRadialGradient &>(gradient);
-            m_gradSet->setValue(QStringLiteral("centralX"), radial.center().x());
-            m_gradSet->setValue(QStringLiteral("centralY"), radial.center().y());
-            m_gradSet->setValue(QStringLiteral("focalX"), radial.focalPoint().x());
-            m_gradSet->setValue(QStringLiteral("focalY"), radial.focalPoint().y());
-            m_gradSet->setValue(QStringLiteral("radius"), radial.radius());
-            break;
-        }
-        case QGradient::ConicalGradient: {
-            const QConicalGradient &conical = static_cast<const QConicalGradient &>(gradient);
-            m_gradSet->setValue(QStringLiteral("centralX"), conical.center().x());
-            m_gradSet->setValue(QStringLiteral("centralY"), conical.center().y());
-            m_gradSet->setValue(QStringLiteral("angel"), conical.angle());
-            break;
-        }
-        default:
-            break;
-        }
-        m_gradSet->setValue(QStringLiteral("spread"), int(gradient.spread()));
-        m_gradSet->setValue(QStringLiteral("coordinateMode"), int(gradient.coordinateMode()));
-        m_gradSet->setValue(QStringLiteral("interpolationMode"),
-                            int(gradient.interpolationMode()));
-        const QGradientStops stops = gradient.stops();
-        for (int n = 0; n < stops.size(); ++n) {
-            m_gradSet->beginGroup(QString::number(n + 1));
-            m_gradSet->setValue(QStringLiteral("stopReal"), stops.at(n).first);
-            m_gradSet->setValue(QStringLiteral("stopColor"), uint(stops.at(n).second.rgba()));
-            m_gradSet->endGroup();
-        }
-        m_gradSet->endGroup();
-    }
+    return m_library->save(manager->gradients(), error);
 }

@@ -7,10 +7,11 @@
 #include <QList>
 #include <QWidget>
 
+#include <memory>
+
+class CGradientLibraryFile;
 class QAction;
-class QGradient;
 class QPlainTextEdit;
-class QSettings;
 class QToolBar;
 class QtGradientManager;
 
@@ -45,6 +46,13 @@ public:
     void setTextEdit(QPlainTextEdit *edit);
     void initTool();
 
+    /// Writes the gradient library if it changed (once; the destructor
+    /// calls it too). A failure is shown in a message box and signalled.
+    bool saveLibrary();
+
+signals:
+    void librarySaveFailed(const QString &reason);
+
 private slots:
     void slot_addResource(const QString &property);
     void slot_addBorder(const QString &text);
@@ -73,13 +81,13 @@ private:
     QString getHeadWithSub(const QString &head);
 
     void analyGradSet(QtGradientManager *manager);
-    void setGradient(int type, QGradient &gradient);
-    void saveGradSet(QtGradientManager *manager);
+    bool saveGradSet(QtGradientManager *manager, QString *error);
 
     Ui::AddBtnForm *ui;
     QPlainTextEdit *m_plainTextEdit = nullptr;
     QtGradientManager *m_manager = nullptr;
-    QSettings *m_gradSet = nullptr;
+    std::unique_ptr<CGradientLibraryFile> m_library;
+    bool m_librarySaved = false;
     QToolBar *m_toolBar = nullptr;
     QAction *m_addResourceAction = nullptr;
     QAction *m_addGradientAction = nullptr;

@@ -4,6 +4,8 @@
 #include "CPreviewForm.h"
 #include "ui_CPreviewForm.h"
 
+#include "qss/CQssSelectors.h"
+
 #include <QAction>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -22,6 +24,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
@@ -44,6 +47,16 @@ CPreviewForm::CPreviewForm(QWidget *parent)
 {
     ui->setupUi(this);
     m_layout = new QVBoxLayout(ui->frame);
+    // samples keep their natural size, centred; many of them scroll
+    m_layout->setAlignment(Qt::AlignCenter);
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("m_sampleScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    ui->gridLayout->removeWidget(ui->frame);
+    scroll->setWidget(ui->frame);
+    ui->gridLayout->addWidget(scroll, 0, 0);
+    m_sampleStates = new CSampleStates(this);
 
     m_restyleTimer = new QTimer(this);
     m_restyleTimer->setSingleShot(true);
@@ -62,7 +75,47 @@ void CPreviewForm::setTextEdit(QPlainTextEdit *textEdit)
 
 void CPreviewForm::setStyleSheets(const QString &qss)
 {
-    setStyleSheet(qss);
+    m_styleText = qss;
+    setStyleSheet(m_sampleStates->states() & CSampleStates::Focus ? CQssSelectors::forceFocus(qss) : qss);
+}
+
+void CPreviewForm::setForcedStates(CSampleStates::States states)
+{
+    const bool focusChanged = (states ^ m_sampleStates->states()) & CSampleStates::Focus;
+    m_sampleStates->setStates(states);
+    if (focusChanged)
+        setStyleSheets(m_styleText);
+}
+
+CSampleStates::States CPreviewForm::forcedStates() const
+{
+    return m_sampleStates->states();
+}
+
+QStringList CPreviewForm::sampleClassNames()
+{
+    return {QStringLiteral("QCheckBox"), QStringLiteral("QComboBox"), QStringLiteral("QDateEdit"),
+            QStringLiteral("QTimeEdit"), QStringLiteral("QDateTimeEdit"), QStringLiteral("QDialogButtonBox"),
+            QStringLiteral("QSpinBox"), QStringLiteral("QDoubleSpinBox"), QStringLiteral("QLabel"),
+            QStringLiteral("QProgressBar"), QStringLiteral("QPushButton"), QStringLiteral("QToolButton"),
+            QStringLiteral("QRadioButton"), QStringLiteral("QLineEdit"), QStringLiteral("QTableWidget"),
+            QStringLiteral("QListWidget"), QStringLiteral("QTreeWidget"), QStringLiteral("QTextEdit"),
+            QStringLiteral("QTextBrowser"), QStringLiteral("QPlainTextEdit"), QStringLiteral("QScrollBar"),
+            QStringLiteral("QSlider"), QStringLiteral("QDockWidget"), QStringLiteral("QFrame"),
+            QStringLiteral("QToolBox"), QStringLiteral("QTabWidget"), QStringLiteral("QGroupBox"),
+            QStringLiteral("QTabBar"), QStringLiteral("QWidget"), QStringLiteral("QCalendarWidget")};
+}
+
+void CPreviewForm::setSampleClasses(const QStringList &classNames)
+{
+    QStringList known;
+    const QStringList table = sampleClassNames();
+    for (const QString &name : classNames) {
+        if (table.contains(name) && !known.contains(name))
+            known << name;
+    }
+    // no table name contains another, so the joined names select each class once
+    slot_newWidget(known.join(QLatin1Char(',')));
 }
 
 void CPreviewForm::slot_scheduleRestyle()
@@ -83,7 +136,7 @@ void CPreviewForm::slot_restyleNow()
     m_pending = false;
     const QString text = m_plainTextEdit->toPlainText();
     // an equal sheet would still re-polish every sample
-    if (text != styleSheet())
+    if (text != m_styleText)
         setStyleSheets(text);
 }
 
@@ -102,6 +155,7 @@ void CPreviewForm::showEvent(QShowEvent *event)
 
 void CPreviewForm::slot_newWidget(const QString &text)
 {
+    m_sampleStates->setSamples({});
     while (m_layout->count() > 0) {
         QLayoutItem *item = m_layout->takeAt(0);
         delete item->widget();
@@ -111,7 +165,7 @@ void CPreviewForm::slot_newWidget(const QString &text)
     auto has = [&text](const char *name) {
         return text.indexOf(QLatin1String(name)) != -1;
     };
-    auto add = [this](QWidget *w) { m_layout->addWidget(w); };
+    auto add = [this](QWidget *w) { m_layout->addWidget(w, 0, Qt::AlignCenter); };
     const QString newItem = tr("新建项目");
 
     if (has("QCheckBox")) {
@@ -288,6 +342,11 @@ void CPreviewForm::slot_newWidget(const QString &text)
         add(new QCalendarWidget(this));
 
     ui->frame->setLayout(m_layout);
+
+    QList<QWidget *> built;
+    for (int i = 0; i < m_layout->count(); ++i)
+        built << m_layout->itemAt(i)->widget();
+    m_sampleStates->setSamples(built);
     // the sheet may have been held back while there were no samples
     if (m_pending)
         slot_restyleNow();

@@ -4,6 +4,8 @@
 #ifndef CPREVIEWFORM_H
 #define CPREVIEWFORM_H
 
+#include "CSampleStates.h"
+
 #include <QWidget>
 
 class QPlainTextEdit;
@@ -42,6 +44,15 @@ public:
     /// True while the text edit holds text that the samples do not show yet.
     bool restylePending() const { return m_pending; }
 
+    /// Holds every sample in the given interaction states, so their rules show.
+    void setForcedStates(CSampleStates::States states);
+    CSampleStates::States forcedStates() const;
+
+    /// Builds the samples of exactly these classes (those the preview knows).
+    void setSampleClasses(const QStringList &classNames);
+    /// The classes the preview has samples for.
+    static QStringList sampleClassNames();
+
 public slots:
     void slot_scheduleRestyle();
     void slot_restyleNow();
@@ -60,6 +71,8 @@ private:
     QVBoxLayout *m_layout;
     QTimer *m_restyleTimer;
     bool m_pending = false;
+    CSampleStates *m_sampleStates;
+    QString m_styleText;
 };
 
 #endif // CPREVIEWFORM_H

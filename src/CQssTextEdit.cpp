@@ -3,6 +3,7 @@
 
 #include "CQssTextEdit.h"
 
+#include "CLineIndenter.h"
 #include "CLineNumberArea.h"
 #include "CQssDocumentLayout.h"
 
@@ -110,6 +111,18 @@ void CQssTextEdit::updateLineNumberArea(const QRect& rect, int dy)
         updateLineNumberAreaWidth(0);
 }
 
+void CQssTextEdit::changeEvent(QEvent* e)
+{
+    QPlainTextEdit::changeEvent(e);
+    // a zoomed font changes the digits' width
+    if (e->type() == QEvent::FontChange) {
+        updateLineNumberAreaWidth(0);
+        const QRect cr = contentsRect();
+        lineNumberArea->setGeometry(QRect(cr.left(), cr.top(), lineNumberAreaWidth(), cr.height()));
+        lineNumberArea->update();
+    }
+}
+
 void CQssTextEdit::resizeEvent(QResizeEvent* e)
 {
     QPlainTextEdit::resizeEvent(e);
@@ -186,11 +199,24 @@ void CQssTextEdit::keyPressEvent(QKeyEvent* e)
         }
     }
 
-    const bool isShortcut = (e->modifiers() & Qt::ControlModifier) && e->key() == Qt::Key_E;
-    if (!c || !isShortcut)
-        QPlainTextEdit::keyPressEvent(e);
+    // Tab on a selection and Shift+Tab work on whole lines
+    if (e->key() == Qt::Key_Tab && !(e->modifiers() & ~Qt::KeypadModifier) && CLineIndenter::indent(this))
+        return;
+    if (e->key() == Qt::Key_Backtab && !(e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
+        CLineIndenter::unindent(this);
+        return;
+    }
 
-    switch (e->key()) {
+    const bool isShortcut = (e->modifiers() & Qt::ControlModifier) && e->key() == Qt::Key_E;
+    bool taken = false;
+    if (!c || !isShortcut) {
+        if (!e->text().isEmpty() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            emit aboutToType(e->text(), &taken);
+        if (!taken)
+            QPlainTextEdit::keyPressEvent(e);
+    }
+
+    switch (taken ? 0 : e->key()) {
     case Qt::Key_ParenLeft:
     case Qt::Key_ParenRight:
     case Qt::Key_BracketLeft:

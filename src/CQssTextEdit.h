@@ -51,6 +51,9 @@ public slots:
 signals:
     void makeSignCompletion();
     void makeIndent();
+    /// Emitted before a typed text goes in; a receiver that sets *taken has
+    /// dealt with the key itself (typing assistance stepping over a closer).
+    void aboutToType(const QString& text, bool* taken);
     /// See restyleNow().
     void restyleNowRequested();
 
@@ -58,6 +61,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private slots:

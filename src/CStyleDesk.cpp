@@ -5,10 +5,14 @@
 #include "ui_CStyleDesk.h"
 
 #include "CAddBtnForm.h"
+#include "CEditorCommands.h"
 #include "CHighLighter.h"
 #include "CPreviewForm.h"
+#include "CPreviewStateBar.h"
 #include "CProgramCompleter.h"
+#include "CSafeFile.h"
 #include "CSearchDialog.h"
+#include "qss/CQssSelectors.h"
 
 #include <QApplication>
 #include <QCompleter>
@@ -36,8 +40,16 @@ CStyleDesk::CStyleDesk(QWidget* parent, int type, const QString& style)
 
     const QString names = getObjNames(type);
     if (names.isEmpty()) {
-        ui->m_previewWidget->hide();
+        // no class to style: show what the text's own selectors name, if any
+        const QStringList classes = CQssSelectors::typeSelectors(style);
+        bool known = false;
+        for (const QString& name : classes)
+            known = known || CPreviewForm::sampleClassNames().contains(name);
+        if (!known)
+            ui->m_previewWidget->hide();
         setStyleText(style);
+        if (known)
+            m_preViewForm->setSampleClasses(classes);
     } else {
         setObjNames(names, style);
     }
@@ -45,6 +57,8 @@ CStyleDesk::CStyleDesk(QWidget* parent, int type, const QString& style)
 
 CStyleDesk::~CStyleDesk()
 {
+    // while the dialog is whole, so that a failure can still be signalled
+    m_btnForm->saveLibrary();
     delete m_ProCompleter;
     m_ProCompleter = nullptr;
     delete ui;
@@ -61,8 +75,12 @@ void CStyleDesk::initialize()
     auto* previewLayout = new QGridLayout(ui->m_previewWidget);
     m_preViewForm = new CPreviewForm(this);
     m_preViewForm->setTextEdit(ui->m_plainTextEdit);
-    previewLayout->addWidget(m_preViewForm);
+    auto* stateBar = new CPreviewStateBar(ui->m_previewWidget);
+    previewLayout->addWidget(stateBar, 0, 0);
+    previewLayout->addWidget(m_preViewForm, 1, 0);
     previewLayout->setContentsMargins(0, 0, 0, 0);
+    previewLayout->setSpacing(0);
+    connect(stateBar, &CPreviewStateBar::statesChanged, m_preViewForm, &CPreviewForm::setForcedStates);
 
     m_searchDialog = new CSearchDialog(this);
     m_searchDialog->setPlaintTextEdit(ui->m_plainTextEdit);
@@ -73,6 +91,7 @@ void CStyleDesk::initialize()
     connect(ui->m_saveBtn, SIGNAL(clicked()), this, SLOT(slot_save()));
     connect(this, SIGNAL(sigObjNames(QString)), m_preViewForm, SLOT(slot_newWidget(QString)));
     connect(this, SIGNAL(sigObjNames(QString)), m_btnForm, SLOT(slot_recvWidgetType(QString)));
+    connect(m_btnForm, &CAddBtnForm::librarySaveFailed, this, &CStyleDesk::librarySaveFailed);
 }
 
 void CStyleDesk::initWorkbench()
@@ -83,6 +102,7 @@ void CStyleDesk::initWorkbench()
     ui->m_splitter->setSizes({ width() * 2 / 5, width() * 3 / 5 });
 
     auto* edit = ui->m_plainTextEdit;
+    new CEditorCommands(edit);
     const auto showPosition = [this, edit] {
         const QTextCursor cursor = edit->textCursor();
         ui->m_cursorPosLabel->setText(QStringLiteral("%1:%2")
@@ -111,23 +131,26 @@ void CStyleDesk::setTextEditAtb()
 
 QAbstractItemModel* CStyleDesk::modelFromFile(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QFile::ReadOnly))
+    // a FIFO or a device in the word list's place must not hang the dialog
+    QByteArray bytes;
+    QString error;
+    if (CSafeFile::read(fileName, &bytes, &error) != CSafeFile::Read)
         return new QStringListModel(m_completer);
 
-    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-
     QStringList words;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine();
-        // a read error would otherwise never reach the end
-        if (line.isEmpty())
-            break;
+    int start = 0;
+    while (start < bytes.size()) {
+        int end = bytes.indexOf('\n', start);
+        if (end == -1)
+            end = bytes.size();
+        QByteArray line = bytes.mid(start, end - start);
+        // a word ends at a NUL byte in every Qt version (Qt 6's fromUtf8 keeps it)
+        const int nul = line.indexOf('\0');
+        if (nul >= 0)
+            line.truncate(nul);
         words << QString::fromUtf8(line.trimmed());
+        start = end + 1;
     }
-
-    QApplication::restoreOverrideCursor();
-
     return new QStringListModel(words, m_completer);
 }
 

@@ -37,6 +37,8 @@ public:
 signals:
     void styleSheetText(const QString& style);
     void sigObjNames(const QString& name);
+    /// The gradient library could not be written when the dialog went away.
+    void librarySaveFailed(const QString& reason);
 
 private slots:
     void slot_updateStyleSheet();

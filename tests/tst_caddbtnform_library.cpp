@@ -5,7 +5,9 @@
 #include "qtgradientmanager.h"
 #include "qtgradientutils.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QSettings>
 #include <QtTest>
@@ -30,8 +32,11 @@ private slots:
     void loadsEveryType();
     void groupsRenumberedInIdOrder();
     void duplicateNamesMadeUnique();
-    void unknownTypeDropped();
-    void entriesOutsideGroupGone();
+    void unknownTypeKeptAsWritten();
+    void otherSectionsKeptUntouched();
+    void unchangedLibraryKeepsItsBytes_data();
+    void unchangedLibraryKeepsItsBytes();
+    void nearWellFormedEntriesSurvive();
     void missingFileReadsEmptyAndIsCreated();
     void removingAllGradientsEmptiesFile();
     void handEditedKeysDoNotChangeStopCount_data();
@@ -67,7 +72,9 @@ static QByteArray readFile(const QString &path)
 static KeyValues readAll(const QString &path)
 {
     QSettings settings(path, QSettings::IniFormat);
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     settings.setIniCodec("UTF-8");
+#endif
     KeyValues values;
     const QStringList keys = settings.allKeys();
     for (const QString &key : keys)
@@ -75,12 +82,18 @@ static KeyValues readAll(const QString &path)
     return values;
 }
 
+static QLinearGradient sky();
+
 // Loads the library file into a form and destroys it again; returns what the
-// form held in memory.
-static QMap<QString, QGradient> cycle()
+// form held in memory. With @p change the form adds a gradient that sorts
+// last, so that the library has to be written.
+static QMap<QString, QGradient> cycle(bool change = false)
 {
     CAddBtnForm form;
-    return managerOf(form)->gradients();
+    const QMap<QString, QGradient> loaded = managerOf(form)->gradients();
+    if (change)
+        managerOf(form)->addGradient(QStringLiteral("~added"), sky());
+    return loaded;
 }
 
 static QLinearGradient sky()
@@ -268,7 +281,7 @@ void TestCAddBtnFormLibrary::groupsRenumberedInIdOrder()
                       "1\\name=gamma\n1\\type=0\n1\\endX=1\n"
                       "zz\\name=alpha\nzz\\type=0\nzz\\endX=1\n"
                       "first\\name=delta\nfirst\\type=2\n");
-    const QMap<QString, QGradient> loaded = cycle();
+    const QMap<QString, QGradient> loaded = cycle(true);
     QCOMPARE(loaded.keys(), (QStringList{"alpha", "beta", "delta", "gamma"}));
     const KeyValues saved = readAll(m_path);
     QCOMPARE(saved.value("GradModel/1/name"), QStringLiteral("alpha"));
@@ -278,7 +291,7 @@ void TestCAddBtnFormLibrary::groupsRenumberedInIdOrder()
     QCOMPARE(saved.value("GradModel/4/name"), QStringLiteral("gamma"));
     QSettings settings(m_path, QSettings::IniFormat);
     settings.beginGroup("GradModel");
-    QCOMPARE(settings.childGroups(), (QStringList{"1", "2", "3", "4"}));
+    QCOMPARE(settings.childGroups(), (QStringList{"1", "2", "3", "4", "5"}));
 }
 
 void TestCAddBtnFormLibrary::duplicateNamesMadeUnique()
@@ -286,7 +299,7 @@ void TestCAddBtnFormLibrary::duplicateNamesMadeUnique()
     writeFile(m_path, "[GradModel]\n"
                       "1\\name=Sky\n1\\type=0\n1\\endX=1\n"
                       "2\\name=Sky\n2\\type=1\n2\\radius=0.5\n");
-    const QMap<QString, QGradient> loaded = cycle();
+    const QMap<QString, QGradient> loaded = cycle(true);
     QCOMPARE(loaded.keys(), (QStringList{"Sky", "Sky1"}));
     // childGroups() lists "1" first, so the radial one got the suffix
     QCOMPARE(loaded.value("Sky1").type(), QGradient::RadialGradient);
@@ -296,35 +309,115 @@ void TestCAddBtnFormLibrary::duplicateNamesMadeUnique()
     QCOMPARE(saved.value("GradModel/2/radius"), QStringLiteral("0.5"));
 }
 
-void TestCAddBtnFormLibrary::unknownTypeDropped()
+void TestCAddBtnFormLibrary::unknownTypeKeptAsWritten()
 {
     writeFile(m_path, "[GradModel]\n"
-                      "1\\name=Odd\n1\\type=3\n"
+                      "1\\name=Odd\n1\\type=3\n1\\1\\stopReal=0.5\n1\\future=\"a, b\"\n"
                       "2\\name=Text\n2\\type=radial\n2\\endX=1\n"
                       "3\\name=NoType\n3\\endX=1\n"
                       "4\\name=Neg\n4\\type=-1\n");
-    const QMap<QString, QGradient> loaded = cycle();
+    const QMap<QString, QGradient> loaded = cycle(true);
     // a type that is not a number reads as 0 (linear), like a missing one
     QCOMPARE(loaded.keys(), (QStringList{"NoType", "Text"}));
     QCOMPARE(loaded.value("NoType").type(), QGradient::LinearGradient);
     const KeyValues saved = readAll(m_path);
     QCOMPARE(saved.value("GradModel/1/name"), QStringLiteral("NoType"));
     QCOMPARE(saved.value("GradModel/2/name"), QStringLiteral("Text"));
-    QVERIFY(!saved.contains("GradModel/3/name"));
+    QCOMPARE(saved.value("GradModel/3/name"), QStringLiteral("~added"));
+    // the entries this version cannot use come after, key for key as they were
+    QCOMPARE(saved.value("GradModel/4/name"), QStringLiteral("Odd"));
+    QCOMPARE(saved.value("GradModel/4/type"), QStringLiteral("3"));
+    QCOMPARE(saved.value("GradModel/4/1/stopReal"), QStringLiteral("0.5"));
+    QCOMPARE(saved.value("GradModel/4/future"), QStringLiteral("a, b"));
+    QCOMPARE(saved.value("GradModel/5/name"), QStringLiteral("Neg"));
+    QCOMPARE(saved.value("GradModel/5/type"), QStringLiteral("-1"));
+    QVERIFY(!saved.contains("GradModel/6/name"));
+    QCOMPARE(cycle().keys(), (QStringList{"NoType", "Text", "~added"}));
 }
 
-void TestCAddBtnFormLibrary::entriesOutsideGroupGone()
+void TestCAddBtnFormLibrary::otherSectionsKeptUntouched()
 {
-    writeFile(m_path, "[General]\nfoo=1\n\n[Other]\nbar\\baz=2\n\n"
-                      "[GradModel]\n1\\name=Keep\n1\\type=0\n1\\endX=1\nloose=3\n");
-    cycle();
+    const QByteArray general = "[General]\nfoo=1\n\n";
+    const QByteArray other = "[Other]\n; a hand-written note\nbar\\baz = 2\n\n";
+    const QByteArray notes = "[Notes]\ntext=\"keep me, please\"\n";
+    writeFile(m_path, general + other
+                      + "[GradModel]\n1\\name=Keep\n1\\type=0\n1\\endX=1\nloose=3\n\n" + notes);
+    cycle(true);
+    const QByteArray raw = readFile(m_path);
+    QVERIFY2(raw.startsWith(general + other + "[GradModel]\n"), raw.constData());
+    QVERIFY2(raw.endsWith("\n\n" + notes), raw.constData());
     const KeyValues saved = readAll(m_path);
-    QVERIFY(!saved.contains("foo"));
-    QVERIFY(!saved.contains("Other/bar/baz"));
+    QCOMPARE(saved.value("foo"), QStringLiteral("1"));
+    QCOMPARE(saved.value("Other/bar/baz"), QStringLiteral("2"));
+    QCOMPARE(saved.value("Notes/text"), QStringLiteral("keep me, please"));
     QVERIFY(!saved.contains("GradModel/loose"));
     QCOMPARE(saved.value("GradModel/1/name"), QStringLiteral("Keep"));
-    for (auto it = saved.cbegin(); it != saved.cend(); ++it)
-        QVERIFY2(it.key().startsWith("GradModel/1/"), qPrintable(it.key()));
+    QCOMPARE(saved.value("GradModel/2/name"), QStringLiteral("~added"));
+}
+
+void TestCAddBtnFormLibrary::unchangedLibraryKeepsItsBytes_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("shipped") << readFile(QStringLiteral(STYLEDESK_SOURCE_DIR "/data/model/GradModel.ini"));
+    QTest::newRow("hand edited") << QByteArray("; my gradients\n[GradModel]\n"
+                                               "1\\name = Sky \n1\\type=0\n1\\endX=1.000\n"
+                                               "1\\1\\stopReal=0.50\n1\\1\\stopColor=4294901760\n");
+    QTest::newRow("duplicate names") << QByteArray("[GradModel]\n1\\name=A\n2\\name=A\n");
+    QTest::newRow("unknown type and other section")
+        << QByteArray("[GradModel]\n1\\name=A\n1\\type=7\n\n[Notes]\nx=1\n");
+    QTest::newRow("not INI at all") << QByteArray("\x01\x02 hello = [world\n");
+}
+
+// opening and closing without an edit writes nothing
+void TestCAddBtnFormLibrary::unchangedLibraryKeepsItsBytes()
+{
+    QFETCH(QByteArray, content);
+    writeFile(m_path, content);
+    const QDateTime before = QFileInfo(m_path).lastModified();
+    QTest::qWait(20);
+    cycle();
+    QCOMPARE(readFile(m_path), content);
+    QCOMPARE(QFileInfo(m_path).lastModified(), before);
+
+    // nor does an edit that is undone before closing
+    {
+        CAddBtnForm form;
+        QtGradientManager *manager = managerOf(form);
+        const QString id = manager->addGradient(QStringLiteral("Temp"), sky());
+        manager->removeGradient(id);
+    }
+    QCOMPARE(readFile(m_path), content);
+}
+
+void TestCAddBtnFormLibrary::nearWellFormedEntriesSurvive()
+{
+    // stops numbered from 0 and with gaps, a zero-stop entry, a name of digits twice
+    writeFile(m_path, "[GradModel]\n"
+                      "1\\name=Zero\n1\\type=0\n1\\endX=1\n"
+                      "1\\0\\stopReal=0.1\n1\\0\\stopColor=4294901760\n"
+                      "1\\2\\stopReal=0.5\n1\\2\\stopColor=4278255360\n"
+                      "1\\10\\stopReal=0.9\n1\\10\\stopColor=4278190335\n"
+                      "2\\name=Empty\n2\\type=1\n2\\radius=0.5\n"
+                      "3\\name=2024\n3\\type=2\n"
+                      "4\\name=2024\n4\\type=2\n4\\angel=90\n");
+    const QMap<QString, QGradient> loaded = cycle(true);
+    QCOMPARE(loaded.keys(), (QStringList{"2024", "20241", "Empty", "Zero"}));
+    const QGradientStops stops = {{0.1, QColor(255, 0, 0)}, {0.5, QColor(0, 255, 0)},
+                                  {0.9, QColor(0, 0, 255)}};
+    QCOMPARE(loaded.value("Zero").stops(), stops);
+    const QGradient conical = loaded.value("20241");
+    QCOMPARE(static_cast<const QConicalGradient *>(&conical)->angle(), 90.0);
+
+    const KeyValues saved = readAll(m_path);
+    QCOMPARE(saved.value("GradModel/1/name"), QStringLiteral("2024"));
+    QCOMPARE(saved.value("GradModel/2/name"), QStringLiteral("20241"));
+    QCOMPARE(saved.value("GradModel/3/name"), QStringLiteral("Empty"));
+    // no stops stay no stops, not QGradient's default black to white
+    QVERIFY(!saved.contains("GradModel/3/1/stopReal"));
+    QCOMPARE(saved.value("GradModel/4/name"), QStringLiteral("Zero"));
+    QCOMPARE(saved.value("GradModel/4/1/stopReal"), QStringLiteral("0.1"));
+    QCOMPARE(saved.value("GradModel/4/3/stopReal"), QStringLiteral("0.9"));
+    QCOMPARE(cycle().value("Zero").stops(), stops);
 }
 
 void TestCAddBtnFormLibrary::missingFileReadsEmptyAndIsCreated()
@@ -376,9 +469,17 @@ void TestCAddBtnFormLibrary::handEditedKeysDoNotChangeStopCount_data()
         << fixed + "1\\interpolationMode=0\n" + twoStops
                + "1\\3\\stopReal=nan\n1\\3\\stopColor=4278190080\n"
         << expected;
-    QTest::newRow("stops end at the first gap")
+    QTest::newRow("stops after a gap are read")
         << fixed + "1\\interpolationMode=0\n" + twoStops
                + "1\\4\\stopReal=1\n1\\4\\stopColor=4278190080\n"
+        << (QGradientStops(expected) << QGradientStop(1, QColor(0, 0, 0)));
+    QTest::newRow("stops numbered from 0")
+        << fixed + "1\\0\\stopReal=0.2\n1\\0\\stopColor=4294901760\n"
+                   "1\\1\\stopReal=0.8\n1\\1\\stopColor=4278190335\n"
+        << expected;
+    QTest::newRow("stops in numeric, not text, order")
+        << fixed + "1\\10\\stopReal=0.8\n1\\10\\stopColor=4278190335\n"
+                   "1\\9\\stopReal=0.2\n1\\9\\stopColor=4294901760\n"
         << expected;
 }
 
@@ -387,7 +488,7 @@ void TestCAddBtnFormLibrary::handEditedKeysDoNotChangeStopCount()
     QFETCH(QByteArray, group);
     QFETCH(QGradientStops, stops);
     writeFile(m_path, "[GradModel]\n" + group);
-    const QMap<QString, QGradient> loaded = cycle();
+    const QMap<QString, QGradient> loaded = cycle(true);
     QCOMPARE(loaded.keys(), QStringList{"G"});
     QCOMPARE(loaded.value("G").stops(), stops);
     // and the save writes the same stops, not the damage
@@ -448,6 +549,7 @@ void TestCAddBtnFormLibrary::nonFiniteGeometryReadsAsZero()
                       + "\n1\\1\\stopReal=0\n1\\1\\stopColor=4294901760\n");
     {
         CAddBtnForm form;
+        managerOf(form)->addGradient(QStringLiteral("~added"), sky());
         const QGradient gradient = managerOf(form)->gradients().value("Odd");
         QVERIFY(gradient.type() != QGradient::NoGradient);
         QCOMPARE(gradient.stops().size(), 1);

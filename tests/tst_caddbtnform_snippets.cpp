@@ -260,6 +260,9 @@ void TestCAddBtnFormSnippets::colorValue_data()
     QTest::newRow("black") << QColor(0, 0, 0) << "rgb(0, 0, 0)";
     QTest::newRow("alpha 254: rgba") << QColor(1, 2, 3, 254) << "rgba(1, 2, 3, 254)";
     QTest::newRow("transparent") << QColor(10, 20, 30, 0) << "rgba(10, 20, 30, 0)";
+    // Qt reads an alpha of 1 as the fraction 1.0, i.e. opaque
+    QTest::newRow("alpha 1: a fraction Qt reads as 1") << QColor(10, 20, 30, 1) << "rgba(10, 20, 30, 0.004)";
+    QTest::newRow("alpha 2") << QColor(10, 20, 30, 2) << "rgba(10, 20, 30, 2)";
 }
 
 void TestCAddBtnFormSnippets::colorValue()

@@ -8,8 +8,9 @@
 #include "CQssTextEdit.h"
 #include "CStyleDesk.h"
 
-// In the "keys" column '\r' stands for the main Return key and '\x03' for
-// the keypad Enter key; every other character is typed as itself.
+// In the "keys" column '\r' stands for the main Return key, '\x03' for the
+// keypad Enter key, '\x04' for End, '\x11' for Left and '\x12' for Right;
+// every other character is typed as itself.
 class tst_CProgramCompleter : public QObject
 {
     Q_OBJECT
@@ -39,6 +40,12 @@ private:
                     QTest::keyClick(&edit, Qt::Key_Return, modifiers);
                 else if (ch == QLatin1Char('\x03'))
                     QTest::keyClick(&edit, Qt::Key_Enter, modifiers | Qt::KeypadModifier);
+                else if (ch == QLatin1Char('\x04'))
+                    QTest::keyClick(&edit, Qt::Key_End, modifiers);
+                else if (ch == QLatin1Char('\x11'))
+                    QTest::keyClick(&edit, Qt::Key_Left, modifiers);
+                else if (ch == QLatin1Char('\x12'))
+                    QTest::keyClick(&edit, Qt::Key_Right, modifiers);
                 else
                     QTest::keyClick(&edit, ch.toLatin1(), modifiers);
             }
@@ -57,6 +64,9 @@ private slots:
     void returnTakenByPopupDoesNotIndent();
     void seededBlockThenDeclaration();
     void dialogAssistsTyping();
+    void declarationsComeOutAsTyped_data();
+    void declarationsComeOutAsTyped();
+    void undoAfterTypingOverShowsOnlyTypedStates();
 };
 
 void tst_CProgramCompleter::typing_data()
@@ -71,14 +81,21 @@ void tst_CProgramCompleter::typing_data()
     QTest::newRow("brace before closing brace inserts only brace") << "QLabel}" << 6 << "{" << "QLabel{}" << 7;
     QTest::newRow("brace at end of empty text") << "" << 0 << "{" << "{\n    \n}" << 6;
     QTest::newRow("paren closes itself") << "rgb" << 3 << "(" << "rgb()" << 4;
-    QTest::newRow("closing paren is not typed over") << "rgb" << 3 << "()" << "rgb())" << 5;
+    QTest::newRow("inserted closing paren is typed over") << "rgb" << 3 << "()" << "rgb()" << 5;
+    QTest::newRow("closing paren already in the text is not typed over") << "a)" << 1 << "()" << "a())" << 3;
+    QTest::newRow("caret left the pair: no typing over") << "rgb" << 3 << "(\x11\x12)" << "rgb())" << 5;
+    QTest::newRow("caret moved inside the pair: typed over") << "rgb" << 3 << "(1\x11\x12)" << "rgb(1)" << 6;
+    QTest::newRow("nested pairs typed over one by one") << "" << 0 << "a(b(c))" << "a(b(c))" << 7;
+    QTest::newRow("typed over only by the same character") << "" << 0 << "(]" << "(])" << 2;
+    QTest::newRow("inserted brace is typed over right before it") << "a" << 1 << "{\x12}" << "a{\n    \n}" << 9;
     QTest::newRow("paren before paren inserts only one") << "a)" << 1 << "(" << "a()" << 2;
     QTest::newRow("arguments between parens") << "rgb" << 3 << "(1,2" << "rgb(1,2)" << 7;
     QTest::newRow("square bracket closes itself") << "a" << 1 << "[" << "a[]" << 2;
     QTest::newRow("square bracket before bracket") << "]" << 0 << "[" << "[]" << 1;
     QTest::newRow("quote closes itself") << "url(" << 4 << "\"" << "url(\"\"" << 5;
     QTest::newRow("quote before quote inserts one") << "\"" << 0 << "\"" << "\"\"" << 1;
-    QTest::newRow("second quote of a pair") << "" << 0 << "\"\"" << "\"\"\"" << 2;
+    QTest::newRow("second quote of a pair types over") << "" << 0 << "\"\"" << "\"\"" << 2;
+    QTest::newRow("closing quote of a string is not paired") << "\"ab" << 3 << "\"" << "\"ab\"" << 4;
     QTest::newRow("plain key does nothing more") << "ab" << 1 << "x" << "axb" << 2;
     QTest::newRow("slashes before declaration") << "color: red;" << 0 << "//" << "/*color: red;*/" << 2;
     QTest::newRow("comment ends at closing paren") << "a) b" << 0 << "//" << "/*a*/) b" << 2;
@@ -94,8 +111,22 @@ void tst_CProgramCompleter::typing_data()
     QTest::newRow("non-ascii span") << QString::fromUtf8("字体;") << 0 << "//" << QString::fromUtf8("/*字体;*/")
                                     << 2;
     QTest::newRow("brace then paren inside block") << "a" << 1 << "{rgb(" << "a{\n    rgb()\n}" << 11;
-    QTest::newRow("assistance still connected after a comment") << "a" << 0 << "//(" << "/*()a*/" << 3;
-    QTest::newRow("assistance still connected after a quote") << "" << 0 << "\"[" << "\"[]\"" << 2;
+    QTest::newRow("assistance still connected after a comment") << "a" << 0 << "//\x04(" << "/*a*/()" << 6;
+    QTest::newRow("assistance still connected after a quote") << "" << 0 << "\"\"[" << "\"\"[]" << 3;
+    QTest::newRow("slashes in a quoted url") << "url(\"file:x\")" << 10 << "//" << "url(\"file://x\")" << 12;
+    QTest::newRow("slashes in an unquoted url") << "url(http:x)" << 9 << "//" << "url(http://x)" << 11;
+    QTest::newRow("slashes in a string") << "\"a b\"" << 2 << "//" << "\"a// b\"" << 4;
+    QTest::newRow("slashes in a comment") << "/* a b */" << 4 << "//" << "/* a// b */" << 6;
+    QTest::newRow("slashes in a comment begun lines above") << "/*\nx\n a b */" << 7 << "//"
+                                                            << "/*\nx\n a// b */" << 9;
+    QTest::newRow("slashes after a comment that ended") << "/* x */\na" << 8 << "//" << "/* x */\n/*a*/" << 10;
+    QTest::newRow("comment opener in a string above is no comment") << "\"/*\"\n" << 5 << "(" << "\"/*\"\n()" << 6;
+    QTest::newRow("no pairing inside a string") << "\"\"" << 1 << "([{" << "\"([{\"" << 4;
+    QTest::newRow("no pairing inside a comment") << "/**/" << 2 << "([{\"" << "/*([{\"*/" << 6;
+    QTest::newRow("no pairing inside a comment begun lines above") << "/*\n\n*/" << 3 << "(" << "/*\n(\n*/" << 4;
+    QTest::newRow("no quote pairing inside an unquoted url") << "url(a)" << 5 << "\"" << "url(a\")" << 6;
+    QTest::newRow("url paren pairs") << "url" << 3 << "(" << "url()" << 4;
+    QTest::newRow("double quote inside a single-quoted string") << "''" << 1 << "\"" << "'\"'" << 2;
 }
 
 void tst_CProgramCompleter::typing()
@@ -243,6 +274,82 @@ void tst_CProgramCompleter::dialogAssistsTyping()
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(edit->toPlainText(), QStringLiteral("QLabel{\n    color:rgb(1,2,3);\n    \n}"));
     QTRY_COMPARE(desk.findChild<QWidget *>(QStringLiteral("PreviewForm"))->styleSheet(), edit->toPlainText());
+}
+
+void tst_CProgramCompleter::declarationsComeOutAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    // the dialog's live preview gets every intermediate text; Qt 5.15 itself
+    // crashes on a gradient key without a value ("x1:)"), so gradients are
+    // typed without the preview
+    QTest::addColumn<bool>("inDialog");
+    QTest::newRow("quoted file url") << "background-image: url(\"file:///images/a.png\");" << true;
+    QTest::newRow("unquoted http url") << "image: url(http://example.com/a.png);" << true;
+    QTest::newRow("single-quoted url with space") << "border-image: url('a b.png') 4 4 4 4 stretch;" << true;
+    QTest::newRow("data url with slashes") << "image: url(data:image/png;base64,iVBOR//8=);" << true;
+    QTest::newRow("resource url") << "qproperty-icon: url(:/icons/a.png);" << true;
+    QTest::newRow("rgb") << "border: 1px solid rgb(1, 2, 3);" << true;
+    QTest::newRow("nested functions")
+        << "background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 rgb(1,2,3), stop:1 rgba(4,5,6,7));" << false;
+    QTest::newRow("radial gradient")
+        << "background: qradialgradient(cx:0.5, cy:0.5, radius:1, fx:0.5, fy:0.5, "
+           "stop:0 rgba(255,255,255,255), stop:1 rgba(0,0,0,0));" << false;
+    QTest::newRow("unbalanced paren in a string") << "qproperty-text: \"a(b\";" << true;
+    QTest::newRow("braces in a string") << "qproperty-text: \"x{y}z\";" << true;
+    QTest::newRow("brackets in a string") << "font-family: \"Noto [x] Sans\";" << true;
+    QTest::newRow("escaped quotes in a string") << "qproperty-text: \"say \\\"hi\\\"\";" << true;
+    QTest::newRow("double quote in single quotes") << "qproperty-text: 'it\"s';" << true;
+    QTest::newRow("slashes in a comment") << "color: red; /* see // here */" << true;
+    QTest::newRow("attribute selector") << "QLabel[text=\"a\"] QPushButton" << true;
+    QTest::newRow("url in a string") << "qproperty-text: \"url(a)\";" << true;
+}
+
+// Typing a declaration key by key, as a person does, gives exactly that text.
+void tst_CProgramCompleter::declarationsComeOutAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, inDialog);
+    const QString before = QStringLiteral("QLabel{\n    ");
+    const QString after = QStringLiteral("\n}");
+    {
+        Fixture f(before + after, before.size());
+        QTest::keyClicks(&f.edit, typed);
+        QCOMPARE(f.text(), before + typed + after);
+        QCOMPARE(f.caret(), before.size() + typed.size());
+    }
+    if (inDialog) {
+        // the dialog adds the word completion popup, which takes keys first
+        CStyleDesk desk(nullptr, 77, QString());
+        desk.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&desk));
+        auto *edit = desk.findChild<CQssTextEdit *>();
+        QVERIFY(edit);
+        edit->setFocus();
+        const QString seeded = edit->toPlainText();
+        const int caret = edit->textCursor().position();
+        QTest::keyClicks(edit, typed);
+        QString expected = seeded;
+        expected.insert(caret, typed);
+        QCOMPARE(edit->toPlainText(), expected);
+    }
+}
+
+void tst_CProgramCompleter::undoAfterTypingOverShowsOnlyTypedStates()
+{
+    Fixture f(QString(), 0);
+    QSet<QString> seen{QString()};
+    for (QChar ch : QStringLiteral("image: url(\"a.png\");")) {
+        QTest::keyClick(&f.edit, ch.toLatin1());
+        seen << f.text();
+    }
+    QCOMPARE(f.text(), QStringLiteral("image: url(\"a.png\");"));
+    int steps = 0;
+    while (f.edit.document()->isUndoAvailable() && steps < 100) {
+        f.edit.undo();
+        ++steps;
+        QVERIFY2(seen.contains(f.text()), qPrintable(f.text()));
+    }
+    QCOMPARE(f.text(), QString());
 }
 
 QTEST_MAIN(tst_CProgramCompleter)

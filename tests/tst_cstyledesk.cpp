@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -320,12 +321,24 @@ void tst_CStyleDesk::previewShowsClassAndWholeText()
     button->ensurePolished();
     QCOMPARE(button->palette().color(QPalette::ButtonText), QColor(Qt::red));
 
-    // no class: no samples, and the preview column stays hidden
-    CStyleDesk custom(nullptr, 86, "QLabel{color:red;}");
+    // no class, and the text names none the preview knows: no samples, the
+    // preview column stays hidden
+    CStyleDesk custom(nullptr, 86, "QMainWindow{color:red;} #name{color:blue;}");
     preview = custom.findChild<CPreviewForm*>();
     QVERIFY(preview);
-    QCOMPARE(preview->findChildren<QWidget*>().size(), 1); // its frame
+    QVERIFY(preview->findChild<QFrame*>("frame"));
+    QCOMPARE(preview->findChild<QFrame*>("frame")->layout()->count(), 0);
     QVERIFY(custom.findChild<QWidget*>("m_previewWidget")->isHidden());
+
+    // no class, but the text names one: its sample shows, styled
+    CStyleDesk named(nullptr, 86, "QLabel{color:red;}");
+    preview = named.findChild<CPreviewForm*>();
+    QVERIFY(!named.findChild<QWidget*>("m_previewWidget")->isHidden());
+    auto* label = preview->findChild<QLabel*>();
+    QVERIFY(label);
+    named.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&named));
+    QTRY_COMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::red));
 }
 
 void tst_CStyleDesk::typingRestylesPreview()
@@ -414,7 +427,8 @@ void tst_CStyleDesk::previewRestyledOncePerEdit_data()
 
     QTest::newRow("seeded") << 77 << QString();
     QTest::newRow("loaded") << 77 << "QLabel{color:red;}";
-    QTest::newRow("no class") << 85 << "QLabel{color:red;}";
+    QTest::newRow("no class") << 85 << "QMainWindow{color:red;}";
+    QTest::newRow("no class, a selector names one") << 85 << "QLabel{color:red;}";
     QTest::newRow("no class, empty text") << 86 << QString();
 }
 
@@ -429,7 +443,7 @@ void tst_CStyleDesk::previewRestyledOncePerEdit()
     auto* preview = desk.findChild<CPreviewForm*>();
     QVERIFY(preview);
     preview->ensurePolished();
-    const bool hasSamples = code != 85 && code != 86;
+    const bool hasSamples = !desk.findChild<QWidget*>("m_previewWidget")->isHidden();
     const QString shown = preview->styleSheet();
 
     // each new style sheet on a polished widget sends it one StyleChange

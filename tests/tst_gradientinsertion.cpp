@@ -16,7 +16,7 @@
 #include <QtCore/QSettings>
 #include <QtGui/QTextBlock>
 #include <QtTest/QtTest>
-#include <QtWidgets/QAction>
+#include <QAction>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QToolBar>
@@ -160,7 +160,9 @@ void tst_GradientInsertion::chooseNewGradientFromMenu()
     desk.reset(); // writes the library file
 
     QSettings file(libraryPath(), QSettings::IniFormat);
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     file.setIniCodec("UTF-8");
+#endif
     file.beginGroup(QStringLiteral("GradModel"));
     QCOMPARE(file.childGroups().size(), before.size());
     bool found = false;

@@ -36,6 +36,8 @@ private slots:
     void initTestCase();
     void dialogFrame();
     void forwardsToEditor();
+    void okWithoutEditsReturnsGradientUnchanged_data();
+    void okWithoutEditsReturnsGradientUnchanged();
     void getGradientAnswers_data();
     void getGradientAnswers();
     void okAfterEditReturnsEdited();
@@ -87,6 +89,70 @@ void tst_QtGradientDialog::forwardsToEditor()
     QVERIFY(editor->gradient() == g);
     QVERIFY(dialog.gradient() == g);
     QVERIFY(dialog.property("gradient").value<QGradient>() == g);
+}
+
+void tst_QtGradientDialog::okWithoutEditsReturnsGradientUnchanged_data()
+{
+    QTest::addColumn<QGradient>("gradient");
+    const QGradientStops stops = {{0, QColor(255, 0, 0)}, {0.4, QColor(0, 255, 0, 100)}, {1, QColor(0, 0, 255)}};
+    QLinearGradient outside(QPointF(-0.5, 0.25), QPointF(1.5, 1.25));
+    outside.setStops(stops);
+    QTest::newRow("linear points outside the unit square") << QGradient(outside);
+    QRadialGradient onCircle;
+    onCircle.setCenter(0.5, 0.5);
+    onCircle.setRadius(0.25);
+    onCircle.setFocalPoint(0.75, 0.5);
+    onCircle.setStops(stops);
+    QTest::newRow("radial focal point on the circle") << QGradient(onCircle);
+    QRadialGradient beyond = onCircle;
+    beyond.setFocalPoint(0.95, 0.9);
+    QTest::newRow("radial focal point outside the circle") << QGradient(beyond);
+    QLinearGradient component(QPointF(0.1, 0.2), QPointF(0.9, 0.8));
+    component.setStops(stops);
+    component.setSpread(QGradient::RepeatSpread);
+    component.setInterpolationMode(QGradient::ComponentInterpolation);
+    QTest::newRow("component interpolation") << QGradient(component);
+    QConicalGradient conical(QPointF(0.3, 0.7), 370);
+    conical.setStops(stops);
+    conical.setInterpolationMode(QGradient::ComponentInterpolation);
+    QTest::newRow("conical") << QGradient(conical);
+}
+
+// opened in the editor and accepted with no edit, a gradient comes back as it went in
+void tst_QtGradientDialog::okWithoutEditsReturnsGradientUnchanged()
+{
+    QFETCH(QGradient, gradient);
+    gradient.setCoordinateMode(QGradient::StretchToDeviceMode);
+    ModalAnswer modal;
+    modal.when<QtGradientDialog>([&](QtGradientDialog *dialog) {
+        clickButton(buttonBoxOf(dialog), QDialogButtonBox::Ok);
+    });
+    bool ok = false;
+    const QGradient result = QtGradientDialog::getGradient(&ok, gradient, nullptr, QString());
+    QVERIFY(modal.seen());
+    QVERIFY(ok);
+    QCOMPARE(result.type(), gradient.type());
+    QCOMPARE(result.stops(), gradient.stops());
+    QCOMPARE(result.spread(), gradient.spread());
+    QCOMPARE(result.interpolationMode(), gradient.interpolationMode());
+    if (gradient.type() == QGradient::LinearGradient) {
+        const auto *a = static_cast<const QLinearGradient *>(&result);
+        const auto *b = static_cast<const QLinearGradient *>(&gradient);
+        QCOMPARE(a->start(), b->start());
+        QCOMPARE(a->finalStop(), b->finalStop());
+    } else if (gradient.type() == QGradient::RadialGradient) {
+        const auto *a = static_cast<const QRadialGradient *>(&result);
+        const auto *b = static_cast<const QRadialGradient *>(&gradient);
+        QCOMPARE(a->center(), b->center());
+        QCOMPARE(a->radius(), b->radius());
+        QCOMPARE(a->focalPoint(), b->focalPoint());
+    } else {
+        const auto *a = static_cast<const QConicalGradient *>(&result);
+        const auto *b = static_cast<const QConicalGradient *>(&gradient);
+        QCOMPARE(a->center(), b->center());
+        QCOMPARE(a->angle(), b->angle());
+    }
+    QVERIFY(result == gradient);
 }
 
 void tst_QtGradientDialog::getGradientAnswers_data()

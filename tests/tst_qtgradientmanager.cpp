@@ -41,6 +41,7 @@ private slots:
     void changeGradient();
     void removeGradient();
     void clearRemovesOneByOneInIdOrder();
+    void manyCopiesOfOneNameGetDistinctSuffixes();
     void slotsAndSignalsByName();
 };
 
@@ -59,9 +60,11 @@ void tst_QtGradientManager::uniqueId_data()
     QTest::newRow("suffix without leading zeros")
             << QStringList{"G", "G1", "G2", "G3", "G4", "G5", "G6", "G7", "G8", "G9"} << "G9" << "G10";
     QTest::newRow("digits inside the id stay") << QStringList{"a1b2"} << "a1b2" << "a1b";
-    QTest::newRow("digits only to the empty id") << QStringList{"2024"} << "2024" << "";
-    QTest::newRow("digits only, empty id taken") << QStringList{"2024", ""} << "2024" << "1";
-    QTest::newRow("empty id taken") << QStringList{""} << "" << "1";
+    // the empty id is one the chooser cannot pick: never hand it out
+    QTest::newRow("digits only keep their digits") << QStringList{"2024"} << "2024" << "20241";
+    QTest::newRow("digits only, next suffix") << QStringList{"2024", "20241"} << "2024" << "20242";
+    QTest::newRow("empty id gets a number") << QStringList() << "" << "1";
+    QTest::newRow("empty id, number taken") << QStringList{"1"} << "" << "2";
     QTest::newRow("arabic-indic digits stripped")
             << QStringList{QString::fromUtf8("渐变\u0663\u0664")} << QString::fromUtf8("渐变\u0663\u0664")
             << QString::fromUtf8("渐变");
@@ -93,7 +96,8 @@ void tst_QtGradientManager::addGradientStoresUnderUniqueId_data()
     QTest::newRow("free") << QStringList{"Other"} << "Gradient" << "Gradient";
     QTest::newRow("taken") << QStringList{"Gradient", "Gradient1"} << "Gradient" << "Gradient2";
     QTest::newRow("digits stripped") << QStringList{"Grad12"} << "Grad12" << "Grad";
-    QTest::newRow("empty id is a valid key") << QStringList{"7"} << "7" << "";
+    QTest::newRow("digits only never become the empty id") << QStringList{"7"} << "7" << "71";
+    QTest::newRow("empty id") << QStringList{"Other"} << "" << "1";
 }
 
 void tst_QtGradientManager::addGradientStoresUnderUniqueId()
@@ -240,6 +244,29 @@ void tst_QtGradientManager::clearRemovesOneByOneInIdOrder()
     log.clear();
     manager.clear();
     QVERIFY(log.isEmpty());
+}
+
+// the suffix counter goes on where it stopped instead of counting from 1 per copy
+void tst_QtGradientManager::manyCopiesOfOneNameGetDistinctSuffixes()
+{
+    QtGradientManager manager(nullptr);
+    QStringList ids;
+    for (int i = 0; i < 300; ++i)
+        ids << manager.addGradient(QStringLiteral("Sky"), linear(0.5));
+    QCOMPARE(ids.first(), QStringLiteral("Sky"));
+    QCOMPARE(ids.at(1), QStringLiteral("Sky1"));
+    QCOMPARE(ids.last(), QStringLiteral("Sky299"));
+    QCOMPARE(manager.gradients().size(), 300);
+
+    // a suffix taken by hand is skipped, and a freed one is not handed out twice
+    manager.addGradient(QStringLiteral("Sky300"), linear(0.2));
+    manager.removeGradient(QStringLiteral("Sky5"));
+    QCOMPARE(manager.addGradient(QStringLiteral("Sky"), linear(0.3)), QStringLiteral("Sky301"));
+    // digits-only names: the same counter, never an empty id
+    QCOMPARE(manager.addGradient(QStringLiteral("42"), linear(0.4)), QStringLiteral("42"));
+    QCOMPARE(manager.addGradient(QStringLiteral("42"), linear(0.4)), QStringLiteral("421"));
+    QCOMPARE(manager.addGradient(QStringLiteral("42"), linear(0.4)), QStringLiteral("422"));
+    QVERIFY(!manager.gradients().contains(QString()));
 }
 
 void tst_QtGradientManager::slotsAndSignalsByName()

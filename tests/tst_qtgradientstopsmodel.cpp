@@ -8,6 +8,9 @@
 
 #include "qtgradientstopsmodel.h"
 
+typedef QList<QPair<double, QColor>> PlacedColors;
+Q_DECLARE_METATYPE(PlacedColors)
+
 using StopMap = QtGradientStopsModel::PositionStopMap;
 
 namespace {
@@ -113,6 +116,11 @@ class tst_QtGradientStopsModel : public QObject
     Q_OBJECT
 
 private slots:
+    void flipAllIsExact_data();
+    void flipAllIsExact();
+    void dyingStopNeverBecomesCurrent_data();
+    void dyingStopNeverBecomesCurrent();
+    void stopAddedDuringDestructionIsRefused();
     void addStopClampsPosition_data();
     void addStopClampsPosition();
     void addStopOnTakenPositionKeepsExistingStop();
@@ -681,7 +689,8 @@ void tst_QtGradientStopsModel::removeStopAgainFromStopRemovedDoesNotDoubleDelete
             model.removeStop(s);
     });
     model.removeStop(a);
-    QCOMPARE(calls, 2);
+    // the nested call finds a stop already on its way out: one signal, one delete
+    QCOMPARE(calls, 1);
     QCOMPARE(model.stops().keys(), QList<double>() << 0.75);
 }
 
@@ -820,6 +829,123 @@ void tst_QtGradientStopsModel::randomCommandsKeepInvariants()
             QVERIFY(last->position() >= s->position());
         }
     }
+}
+
+static PlacedColors placed(const QtGradientStopsModel &model)
+{
+    PlacedColors result;
+    const QtGradientStopsModel::PositionStopMap stops = model.stops();
+    for (auto it = stops.cbegin(); it != stops.cend(); ++it) {
+        // the map key and the stop agree
+        if (it.value()->position() != it.key())
+            result << qMakePair(-1.0, QColor());
+        result << qMakePair(it.key(), it.value()->color());
+    }
+    return result;
+}
+
+static QString show(const PlacedColors &list)
+{
+    QStringList parts;
+    for (const auto &p : list)
+        parts << QStringLiteral("%1 %2").arg(QString::number(p.first, 'g', 17), p.second.name());
+    return parts.join(QStringLiteral(", "));
+}
+
+void tst_QtGradientStopsModel::flipAllIsExact_data()
+{
+    QTest::addColumn<PlacedColors>("before");
+    QTest::addColumn<PlacedColors>("after");
+    const QColor r(Qt::red), g(Qt::green), b(Qt::blue);
+
+    QTest::newRow("0.1 red, 0.9 blue") << PlacedColors{{0.1, r}, {0.9, b}} << PlacedColors{{0.1, b}, {0.9, r}};
+    QTest::newRow("0.2, 0.8") << PlacedColors{{0.2, r}, {0.8, b}} << PlacedColors{{0.2, b}, {0.8, r}};
+    QTest::newRow("0.3, 0.6") << PlacedColors{{0.3, r}, {0.6, b}} << PlacedColors{{0.4, b}, {0.7, r}};
+    QTest::newRow("ends and middle") << PlacedColors{{0, r}, {0.5, g}, {1, b}}
+                                     << PlacedColors{{0, b}, {0.5, g}, {1, r}};
+    QTest::newRow("pair and a single") << PlacedColors{{0.1, r}, {0.2, g}, {0.9, b}}
+                                       << PlacedColors{{0.1, b}, {0.8, g}, {0.9, r}};
+    QTest::newRow("thirds") << PlacedColors{{1.0 / 3, r}, {2.0 / 3, b}}
+                            << PlacedColors{{1.0 / 3, b}, {2.0 / 3, r}};
+    QTest::newRow("one stop") << PlacedColors{{0.15, r}} << PlacedColors{{0.85, r}};
+    QTest::newRow("target of one is another's place")
+        << PlacedColors{{0.25, r}, {0.5, g}, {0.75, b}, {0.95, r}}
+        << PlacedColors{{0.05, r}, {0.25, b}, {0.5, g}, {0.75, r}};
+}
+
+// Flip All mirrors the whole set: positions that were there stay there
+void tst_QtGradientStopsModel::flipAllIsExact()
+{
+    QFETCH(PlacedColors, before);
+    QFETCH(PlacedColors, after);
+    QtGradientStopsModel model;
+    for (const auto &p : before)
+        QVERIFY(model.addStop(p.first, p.second));
+    model.flipAll();
+    QCOMPARE(show(placed(model)), show(after));
+    // and twice is where it began
+    model.flipAll();
+    QCOMPARE(show(placed(model)), show(before));
+}
+
+void tst_QtGradientStopsModel::dyingStopNeverBecomesCurrent_data()
+{
+    QTest::addColumn<bool>("wasCurrent");
+    QTest::newRow("removing the current stop") << true;
+    QTest::newRow("removing another stop") << false;
+}
+
+// a receiver that picks a new current stop from stops() while one is removed
+void tst_QtGradientStopsModel::dyingStopNeverBecomesCurrent()
+{
+    QFETCH(bool, wasCurrent);
+    QtGradientStopsModel model;
+    QtGradientStop *a = model.addStop(0.0, Qt::red);
+    QtGradientStop *b = model.addStop(0.5, Qt::green);
+    model.setCurrentStop(wasCurrent ? a : b);
+    model.selectStop(a, true);
+
+    QList<QtGradientStop *> madeCurrent;
+    int removed = 0;
+    connect(&model, &QtGradientStopsModel::currentStopChanged, this,
+            [&](QtGradientStop *s) { madeCurrent << s; });
+    connect(&model, &QtGradientStopsModel::stopRemoved, this, [&](QtGradientStop *s) {
+        ++removed;
+        QCOMPARE(s, a);
+        // the old state is still visible...
+        QVERIFY(model.stops().values().contains(a));
+        // ...but the dying stop can be neither current, selected nor removed again
+        model.setCurrentStop(model.stops().first());
+        model.selectStop(a, true);
+        model.removeStop(a);
+        model.moveStop(a, 0.9);
+    });
+    model.removeStop(a);
+    disconnect(&model, nullptr, this, nullptr);
+    QCOMPARE(removed, 1);
+    QVERIFY(!madeCurrent.contains(a));
+    QVERIFY(model.currentStop() != a);
+    QVERIFY(model.currentStop() == nullptr || model.currentStop() == b);
+    QVERIFY(!model.selectedStops().contains(a));
+    QCOMPARE(model.stops().values(), QList<QtGradientStop *>{b});
+}
+
+void tst_QtGradientStopsModel::stopAddedDuringDestructionIsRefused()
+{
+    auto *model = new QtGradientStopsModel;
+    model->addStop(0.2, Qt::red);
+    model->addStop(0.8, Qt::blue);
+    int attempts = 0;
+    bool refused = true;
+    connect(model, &QtGradientStopsModel::stopRemoved, this, [&]() {
+        ++attempts;
+        if (model->addStop(0.5, Qt::green))
+            refused = false;
+    });
+    delete model;
+    QCOMPARE(attempts, 2);
+    // a stop added now would outlive the model (LeakSanitizer finds it)
+    QVERIFY(refused);
 }
 
 QTEST_MAIN(tst_QtGradientStopsModel)

@@ -191,6 +191,10 @@ private slots:
     void hoverFromHandleToHandleRestoresFirstPreview();
     void colourDragWithoutModelIsNotAccepted();
     void dragWithoutColourIsNotAccepted();
+    void receiverRemovesPressedStop_data();
+    void receiverRemovesPressedStop();
+    void receiverRemovesDoubleClickedStop();
+    void flipAllFromContextMenuIsExact();
     void modelDeletedBeforeWidget();
     void modelOwnedByWidget();
     void switchingModelsDetachesOldOne();
@@ -759,6 +763,82 @@ void tst_QtGradientStopsWidget::doubleClickOnTakenPositionEndsQuietly()
     QVERIFY(!f.widget.findChild<QRubberBand *>()->isVisible());
     f.release(QPoint(0, 50));
     QCOMPARE(f.positions(), Positions() << 0.0 << 1.0);
+}
+
+void tst_QtGradientStopsWidget::receiverRemovesPressedStop_data()
+{
+    QTest::addColumn<QString>("signal");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("when it becomes current") << "current" << Qt::KeyboardModifiers();
+    QTest::newRow("when it is selected") << "selected" << Qt::KeyboardModifiers();
+    QTest::newRow("ctrl: when it is selected") << "selected" << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("shift: when it is selected") << "selected" << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("when another is deselected") << "deselected" << Qt::KeyboardModifiers();
+}
+
+// the widget uses no stop that a receiver of the model's signals removed
+void tst_QtGradientStopsWidget::receiverRemovesPressedStop()
+{
+    QFETCH(QString, signal);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    Fixture f(Positions() << 0.25 << 0.5 << 0.75);
+    QtGradientStop *target = f.stop(1);
+    f.select(Indexes() << 0, 0);
+    if (signal == "current") {
+        connect(&f.model, &QtGradientStopsModel::currentStopChanged, this, [&](QtGradientStop *s) {
+            if (s == target)
+                f.model.removeStop(s);
+        });
+    } else {
+        connect(&f.model, &QtGradientStopsModel::stopSelected, this, [&](QtGradientStop *s, bool on) {
+            if ((signal == "selected" && on && s == target) || (signal == "deselected" && !on))
+                f.model.removeStop(target);
+        });
+    }
+    const QPoint at(qRound(viewX(0.5)), 12);
+    f.press(at, modifiers);
+    QVERIFY(!f.model.stops().values().contains(target));
+    QVERIFY(f.model.currentStop() != target);
+    // a drag after it moves nothing that is gone, and painting finds only live stops
+    f.move(at + QPoint(60, 0));
+    f.release(at + QPoint(60, 0));
+    QVERIFY(!f.grab().isNull());
+    QCOMPARE(f.positions().size(), 2);
+    QVERIFY(f.positions().contains(0.75));
+}
+
+void tst_QtGradientStopsWidget::receiverRemovesDoubleClickedStop()
+{
+    Fixture f(Positions() << 0.0 << 1.0);
+    int added = 0;
+    connect(&f.model, &QtGradientStopsModel::stopAdded, this, [&](QtGradientStop *s) {
+        ++added;
+        f.model.removeStop(s);
+    });
+    f.doubleClick(QPoint(qRound(viewX(0.5)), 50));
+    QCOMPARE(added, 1);
+    QCOMPARE(f.positions(), Positions() << 0.0 << 1.0);
+    f.move(QPoint(300, 50));
+    f.release(QPoint(300, 50));
+    QCOMPARE(f.positions(), Positions() << 0.0 << 1.0);
+    QVERIFY(!f.grab().isNull());
+}
+
+void tst_QtGradientStopsWidget::flipAllFromContextMenuIsExact()
+{
+    Fixture f(Positions() << 0.1 << 0.9, {Qt::red, Qt::blue});
+    runContextMenu(f, QPoint(200, 50), [](QMenu *menu) {
+        for (QAction *action : menu->actions()) {
+            if (action->text() == QLatin1String("Flip All"))
+                action->trigger();
+        }
+        menu->close();
+    });
+    const QtGradientStopsModel::PositionStopMap stops = f.model.stops();
+    QCOMPARE(stops.size(), 2);
+    QVERIFY(stops.firstKey() == 0.1 && stops.lastKey() == 0.9);
+    QCOMPARE(stops.first()->color(), QColor(Qt::blue));
+    QCOMPARE(stops.last()->color(), QColor(Qt::red));
 }
 
 void tst_QtGradientStopsWidget::keyboard_data()

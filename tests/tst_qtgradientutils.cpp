@@ -5,6 +5,9 @@
 
 #include "qtgradientutils.h"
 
+#include <QtGui/QPainter>
+#include <QtWidgets/QWidget>
+
 namespace {
 
 QStringList g_messages;
@@ -53,6 +56,8 @@ class tst_QtGradientUtils : public QObject
 private slots:
     void styleSheetCode_data();
     void styleSheetCode();
+    void styleSheetCodeReadsBackThroughQt_data();
+    void styleSheetCodeReadsBackThroughQt();
     void unsupportedInputWarns_data();
     void unsupportedInputWarns();
     void pixmapCheckerboardIsCentred_data();
@@ -101,8 +106,8 @@ void tst_QtGradientUtils::styleSheetCode_data()
                                     << QGradientStop(0.3333333333, QColor::fromHsv(240, 255, 255, 0)));
         QTest::newRow("number format and integer alpha")
                 << QGradient(g)
-                << "qlineargradient(spread:repeat, x1:0.123457, y1:1e-07, x2:1.23457e+06, y2:-0.5, "
-                   "stop:0.25 rgba(255, 0, 0, 128), stop:0.333333 rgba(0, 0, 255, 0))";
+                << "qlineargradient(spread:repeat, x1:0.123456789, y1:0.0000001, x2:1234567, y2:-0.5, "
+                   "stop:0.25 rgba(255, 0, 0, 128), stop:0.3333333333 rgba(0, 0, 255, 0))";
     }
     {
         QLinearGradient g(0, 0, 0, 1);
@@ -130,6 +135,71 @@ void tst_QtGradientUtils::styleSheetCode()
     MessageCatcher catcher;
     QCOMPARE(QtGradientUtils::styleSheetCode(gradient), expected);
     QCOMPARE(catcher.messages(), QStringList());
+}
+
+void tst_QtGradientUtils::styleSheetCodeReadsBackThroughQt_data()
+{
+    QTest::addColumn<QGradient>("gradient");
+    const auto linear = [](qreal x1, qreal y1, qreal x2, qreal y2, const QGradientStops &stops) {
+        QLinearGradient g(x1, y1, x2, y2);
+        g.setStops(stops);
+        return QGradient(g);
+    };
+    QTest::newRow("alpha 1") << linear(0, 0, 1, 0, {{0, QColor(255, 0, 0, 1)}, {1, QColor(0, 0, 255, 1)}});
+    QTest::newRow("alpha 0 and 2")
+        << linear(0, 0, 1, 0, {{0, QColor(255, 0, 0, 0)}, {1, QColor(0, 0, 255, 2)}});
+    QTest::newRow("alpha 128 and 255")
+        << linear(0, 0, 0, 1, {{0, QColor(255, 0, 0, 128)}, {1, QColor(0, 128, 255)}});
+    QTest::newRow("end point at 1e6") << linear(0, 0, 1e6, 0, {{0, Qt::red}, {1, Qt::blue}});
+    QTest::newRow("start at -2e6") << linear(-2e6, 0, 1, 0, {{0, Qt::red}, {1, Qt::blue}});
+    QTest::newRow("tiny coordinates")
+        << linear(0, 0, 0.0000001, 0.0000002, {{0, Qt::red}, {1, Qt::green}});
+    QTest::newRow("negative and beyond 1")
+        << linear(-0.5, 0.25, 1.5, 0.75, {{0, Qt::red}, {0.3, Qt::yellow}, {1, Qt::blue}});
+    QRadialGradient radial(QPointF(0.5, 0.5), 0.5, QPointF(0.3, 0.4));
+    radial.setStops({{0, QColor(255, 255, 255, 1)}, {1, Qt::black}});
+    QTest::newRow("radial") << QGradient(radial);
+    QRadialGradient huge(QPointF(0.5, 0.5), 3e6, QPointF(0.5, 0.5));
+    huge.setStops({{0, Qt::green}, {1, Qt::black}});
+    QTest::newRow("radial radius 3e6") << QGradient(huge);
+    QConicalGradient conical(QPointF(0.5, 0.5), 1e6 + 45);
+    conical.setStops({{0, Qt::red}, {0.5, Qt::green}, {1, Qt::blue}});
+    QTest::newRow("conical angle past 1e6") << QGradient(conical);
+}
+
+// what Qt paints from the code is what the gradient itself paints
+void tst_QtGradientUtils::styleSheetCodeReadsBackThroughQt()
+{
+    QFETCH(QGradient, gradient);
+    const QSize size(64, 32);
+    const QString code = QtGradientUtils::styleSheetCode(gradient);
+
+    QWidget styled;
+    styled.setAttribute(Qt::WA_StyledBackground);
+    styled.setStyleSheet(QStringLiteral("QWidget { border: none; background: %1; }").arg(code));
+    styled.resize(size);
+    QImage painted(size, QImage::Format_ARGB32);
+    painted.fill(Qt::white);
+    // the style sheet's own painting only, not the palette fill under it as well
+    styled.render(&painted, QPoint(), QRegion(), QWidget::DrawChildren);
+
+    QGradient reference = gradient;
+    reference.setCoordinateMode(QGradient::ObjectBoundingMode);
+    QImage expected(size, QImage::Format_ARGB32);
+    expected.fill(Qt::white);
+    QPainter p(&expected);
+    p.fillRect(expected.rect(), reference);
+    p.end();
+
+    for (int y = 0; y < size.height(); y += 3) {
+        for (int x = 0; x < size.width(); x += 3) {
+            // a wrongly read alpha or a dropped gradient is far off; edges differ a little
+            QVERIFY2(near(painted.pixel(x, y), expected.pixelColor(x, y), 10),
+                     qPrintable(QStringLiteral("%1 at %2,%3: %4, expected %5")
+                                    .arg(code).arg(x).arg(y).arg(describe(painted.pixel(x, y)),
+                                                                  describe(expected.pixel(x, y)))));
+        }
+    }
 }
 
 void tst_QtGradientUtils::unsupportedInputWarns_data()

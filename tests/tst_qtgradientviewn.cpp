@@ -10,7 +10,7 @@
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
-#include <QtWidgets/QAction>
+#include <QAction>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMessageBox>
@@ -409,7 +409,9 @@ void tst_qtgradientviewn::renameToEmptyKeepsOldName()
 void tst_qtgradientviewn::emptyIdGradientSurvivesAddingOthers()
 {
     QtGradientManager manager(nullptr);
-    manager.addGradient(QString(), sample(Qt::red, Qt::blue));
+    // a nameless gradient gets an id the list can show and pick
+    const QString nameless = manager.addGradient(QString(), sample(Qt::red, Qt::blue));
+    QVERIFY(!nameless.isEmpty());
     manager.addGradient(QStringLiteral("Sky"), sample(Qt::blue, Qt::white));
     const QMap<QString, QGradient> before = manager.gradients();
 
@@ -418,8 +420,8 @@ void tst_qtgradientviewn::emptyIdGradientSurvivesAddingOthers()
     QCOMPARE(manager.gradients().keys(), before.keys());
 
     manager.addGradient(QStringLiteral("Sun"), sample(Qt::yellow, Qt::red));
-    QCOMPARE(manager.gradients().keys(), (QStringList{ QString(), "Sky", "Sun" }));
-    QVERIFY(manager.gradients().value(QString()) == before.value(QString()));
+    QCOMPARE(manager.gradients().keys(), (QStringList{ nameless, "Sky", "Sun" }));
+    QVERIFY(manager.gradients().value(nameless) == before.value(nameless));
     checkInSync(&view, &manager);
 }
 

@@ -5,14 +5,21 @@
 // editor and what the preview shows.
 
 #include "CPreviewForm.h"
+#include "CPreviewStateBar.h"
 #include "CQssTextEdit.h"
 #include "CStyleDesk.h"
+
+#include <QAbstractButton>
+#include <QFrame>
+#include <QLayout>
+#include <QToolButton>
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSplitter>
 #include <QTextBlock>
 #include <QtTest>
+#include <QDir>
 
 class tst_Workbench : public QObject
 {
@@ -21,6 +28,45 @@ class tst_Workbench : public QObject
 private slots:
     void statusRowShowsLineAndColumn();
     void splitterPutsPreviewLeftAndNarrower();
+    void forcedStatesShowTheirRules_data();
+    void forcedStatesShowTheirRules();
+    void stateTogglesDriveTheDialogsPreview();
+    void samplesKeepTheirSizeHintsCentred();
+    void sheetWithoutKnownClassShowsItsSelectorsClasses_data();
+    void sheetWithoutKnownClassShowsItsSelectorsClasses();
+
+private:
+    static QList<QWidget*> samples(CPreviewForm* form)
+    {
+        QList<QWidget*> result;
+        QLayout* layout = form->findChild<QFrame*>(QStringLiteral("frame"))->layout();
+        for (int i = 0; i < layout->count(); ++i)
+            result << layout->itemAt(i)->widget();
+        return result;
+    }
+    static QStringList classesOf(const QList<QWidget*>& widgets)
+    {
+        QStringList names;
+        for (QWidget* w : widgets)
+            names << QString::fromLatin1(w->metaObject()->className());
+        return names;
+    }
+    // Qt shades a native button's face, so "red" is red well above the rest
+    static bool isRed(QRgb p) { return qRed(p) >= 200 && qRed(p) - qGreen(p) >= 90 && qRed(p) - qBlue(p) >= 90; }
+    // share of the widget's pixels that are plainly red
+    static double redShare(QWidget* widget)
+    {
+        const QImage image = widget->grab().toImage();
+        int red = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                if (isRed(p))
+                    ++red;
+            }
+        }
+        return image.isNull() ? 0.0 : double(red) / (image.width() * image.height());
+    }
 };
 
 void tst_Workbench::statusRowShowsLineAndColumn()
@@ -65,6 +111,216 @@ void tst_Workbench::splitterPutsPreviewLeftAndNarrower()
     const QList<int> sizes = splitter->sizes();
     QVERIFY2(sizes.at(0) < sizes.at(1), qPrintable(QStringLiteral("%1 vs %2").arg(sizes.at(0)).arg(sizes.at(1))));
     QVERIFY(sizes.at(0) > 0);
+}
+
+void tst_Workbench::forcedStatesShowTheirRules_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("shows");
+
+    const auto rule = [](const char* cls, const char* pseudo) {
+        return QStringLiteral("%1:%2{background:rgb(255,0,0);border:1px solid gray;}")
+            .arg(QLatin1String(cls), QLatin1String(pseudo));
+    };
+    const struct {
+        const char* cls;
+        CSampleStates::State state;
+        const char* pseudo;
+        bool shows;
+    } rows[] = {
+        { "QPushButton", CSampleStates::Hover, "hover", true },
+        { "QPushButton", CSampleStates::Pressed, "pressed", true },
+        { "QPushButton", CSampleStates::Checked, "checked", true },
+        { "QPushButton", CSampleStates::Disabled, "disabled", true },
+        { "QPushButton", CSampleStates::Focus, "focus", true },
+        { "QToolButton", CSampleStates::Hover, "hover", true },
+        { "QToolButton", CSampleStates::Pressed, "pressed", true },
+        { "QToolButton", CSampleStates::Checked, "checked", true },
+        { "QCheckBox", CSampleStates::Hover, "hover", true },
+        { "QCheckBox", CSampleStates::Pressed, "pressed", true },
+        { "QCheckBox", CSampleStates::Checked, "checked", true },
+        { "QCheckBox", CSampleStates::Focus, "focus", true },
+        { "QRadioButton", CSampleStates::Hover, "hover", true },
+        { "QRadioButton", CSampleStates::Checked, "checked", true },
+        { "QRadioButton", CSampleStates::Disabled, "disabled", true },
+        { "QLineEdit", CSampleStates::Hover, "hover", true },
+        { "QLineEdit", CSampleStates::Disabled, "disabled", true },
+        { "QLineEdit", CSampleStates::Focus, "focus", true },
+        { "QComboBox", CSampleStates::Hover, "hover", true },
+        { "QComboBox", CSampleStates::Focus, "focus", true },
+        { "QSpinBox", CSampleStates::Hover, "hover", true },
+        { "QSpinBox", CSampleStates::Disabled, "disabled", true },
+        { "QSlider", CSampleStates::Hover, "hover", true },
+        { "QLabel", CSampleStates::Hover, "hover", true },
+        { "QLabel", CSampleStates::Disabled, "disabled", true },
+        // a label cannot be checked or pressed: left as it is
+        { "QLabel", CSampleStates::Checked, "checked", false },
+        { "QLabel", CSampleStates::Pressed, "pressed", false },
+    };
+    for (const auto& r : rows) {
+        QTest::addRow("%s:%s", r.cls, r.pseudo) << QString::fromLatin1(r.cls) << int(r.state)
+                                                << rule(r.cls, r.pseudo) << r.shows;
+    }
+    // the rule as a user writes it, no border: Qt then shades the native button
+    QTest::newRow("QPushButton:hover, background only")
+        << QStringLiteral("QPushButton") << int(CSampleStates::Hover)
+        << QStringLiteral("QPushButton:hover{background:rgb(255,0,0)}") << true;
+}
+
+void tst_Workbench::forcedStatesShowTheirRules()
+{
+    QFETCH(QString, className);
+    QFETCH(int, state);
+    QFETCH(QString, style);
+    QFETCH(bool, shows);
+
+    CPreviewForm form(nullptr);
+    form.resize(300, 400);
+    form.setSampleClasses({ className });
+    form.setStyleSheets(style);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QList<QWidget*> built = samples(&form);
+    QVERIFY(!built.isEmpty());
+    QWidget* sample = built.first();
+    QCOMPARE(redShare(sample), 0.0);
+
+    form.setForcedStates(CSampleStates::States(state));
+    const double on = redShare(sample);
+    if (shows)
+        QVERIFY2(on > 0.25, qPrintable(QString::number(on)));
+    else
+        QCOMPARE(on, 0.0);
+    if (className == QLatin1String("QPushButton") && state == CSampleStates::Hover) {
+        const QImage image = sample->grab().toImage();
+        // on the centre line, left of the text
+        const QRgb face = image.pixel(4, image.height() / 2);
+        QVERIFY2(isRed(face), qPrintable(QColor(face).name()));
+    }
+
+    form.setForcedStates(CSampleStates::NoState);
+    QCOMPARE(redShare(sample), 0.0);
+    QCOMPARE(form.styleSheet(), style);
+}
+
+void tst_Workbench::stateTogglesDriveTheDialogsPreview()
+{
+    CStyleDesk desk(nullptr, 73, QStringLiteral("QPushButton:hover{background:rgb(255,0,0)}"));
+    desk.resize(900, 500);
+    desk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desk));
+    auto* bar = desk.findChild<CPreviewStateBar*>();
+    auto* form = desk.findChild<CPreviewForm*>();
+    QVERIFY(bar && form);
+    const QStringList texts{ QString::fromUtf8("悬停"), QString::fromUtf8("按下"), QString::fromUtf8("选中"),
+                             QString::fromUtf8("禁用"), QString::fromUtf8("焦点") };
+    const CSampleStates::State states[] = { CSampleStates::Hover, CSampleStates::Pressed, CSampleStates::Checked,
+                                            CSampleStates::Disabled, CSampleStates::Focus };
+    for (int i = 0; i < texts.size(); ++i) {
+        QToolButton* toggle = bar->toggle(states[i]);
+        QVERIFY(toggle);
+        QCOMPARE(toggle->text(), texts.at(i));
+        QVERIFY(toggle->isCheckable());
+    }
+    // above the samples, and not restyled by the user's text
+    QVERIFY(!form->isAncestorOf(bar));
+    QVERIFY(bar->mapTo(&desk, QPoint(0, bar->height())).y() <= form->mapTo(&desk, QPoint(0, 0)).y());
+
+    QWidget* button = samples(form).value(0);
+    QVERIFY(button);
+    QCOMPARE(redShare(button), 0.0);
+    QTest::mouseClick(bar->toggle(CSampleStates::Hover), Qt::LeftButton);
+    QCOMPARE(form->forcedStates(), CSampleStates::States(CSampleStates::Hover));
+    QVERIFY(redShare(button) > 0.25);
+    QTest::mouseClick(bar->toggle(CSampleStates::Hover), Qt::LeftButton);
+    QCOMPARE(redShare(button), 0.0);
+
+    // 禁用 on: the sample is disabled, and gets its own state back after
+    QTest::mouseClick(bar->toggle(CSampleStates::Disabled), Qt::LeftButton);
+    QVERIFY(!button->isEnabled());
+    QTest::mouseClick(bar->toggle(CSampleStates::Disabled), Qt::LeftButton);
+    QVERIFY(button->isEnabled());
+
+    const QString dir = qEnvironmentVariable("STYLEDESK_SHOT_DIR", qEnvironmentVariable("STYLEDESK_TEST_ROOT", QDir::tempPath()));
+    QTest::mouseClick(bar->toggle(CSampleStates::Hover), Qt::LeftButton);
+    desk.grab().save(dir + QStringLiteral("/workbench-hover.png"));
+}
+
+void tst_Workbench::samplesKeepTheirSizeHintsCentred()
+{
+    CPreviewForm form(nullptr);
+    form.resize(600, 500);
+    form.setSampleClasses({ QStringLiteral("QPushButton"), QStringLiteral("QLineEdit"), QStringLiteral("QCheckBox") });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* frame = form.findChild<QFrame*>(QStringLiteral("frame"));
+    for (QWidget* sample : samples(&form)) {
+        QCOMPARE(sample->size(), sample->sizeHint());
+        const int centre = sample->mapTo(frame, sample->rect().center()).x();
+        QVERIFY2(qAbs(centre - frame->width() / 2) <= 2, sample->metaObject()->className());
+    }
+    QVERIFY(samples(&form).first()->width() < 300);
+
+    // restoring a toolbutton sample's own states
+    form.setSampleClasses({ QStringLiteral("QToolButton") });
+    const QList<QWidget*> tools = samples(&form);
+    QCOMPARE(tools.size(), 4);
+    form.setForcedStates(CSampleStates::Checked | CSampleStates::Disabled | CSampleStates::Pressed);
+    for (QWidget* w : tools) {
+        QVERIFY(static_cast<QAbstractButton*>(w)->isChecked());
+        QVERIFY(static_cast<QAbstractButton*>(w)->isDown());
+        QVERIFY(!w->isEnabled());
+    }
+    form.setForcedStates(CSampleStates::NoState);
+    QVERIFY(!static_cast<QAbstractButton*>(tools.at(0))->isCheckable());
+    QVERIFY(static_cast<QAbstractButton*>(tools.at(1))->isCheckable());
+    QVERIFY(!static_cast<QAbstractButton*>(tools.at(1))->isChecked());
+    QVERIFY(tools.at(0)->isEnabled());
+    QVERIFY(!tools.at(2)->isEnabled()); // the disabled sample stays disabled
+    QVERIFY(!static_cast<QAbstractButton*>(tools.at(0))->isDown());
+
+    // samples built while a state is on take it at once
+    form.setForcedStates(CSampleStates::Disabled);
+    form.setSampleClasses({ QStringLiteral("QLabel") });
+    QVERIFY(!samples(&form).first()->isEnabled());
+}
+
+void tst_Workbench::sheetWithoutKnownClassShowsItsSelectorsClasses_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QStringList>("classes");
+
+    QTest::newRow("first selector unknown")
+        << 85 << QStringLiteral("QMainWindow{background:gray;} QPushButton:hover{color:red;} QLabel#title{}")
+        << QStringList{ "QLabel", "QPushButton" };
+    QTest::newRow("each class once")
+        << 86 << QStringLiteral("QSlider::handle{} QSlider:hover{} QSlider{}") << QStringList{ "QSlider", "QSlider" };
+    QTest::newRow("selector lists and descendants")
+        << 85 << QStringLiteral("QWidget QLineEdit, QComboBox > QAbstractItemView{}")
+        << QStringList{ "QComboBox", "QLineEdit", "QWidget" };
+    QTest::newRow("names in declarations and comments are no selectors")
+        << 85 << QStringLiteral("/* QCheckBox{} */ QFrame{ qproperty-text: QLabel; }")
+        << QStringList{ "QFrame" };
+    QTest::newRow("sub-controls and states are no classes")
+        << 85 << QStringLiteral("QMainWindow::separator:hover{} *[flat=\"QLabel\"]{}") << QStringList();
+    QTest::newRow("a known code keeps its one class")
+        << 77 << QStringLiteral("QPushButton{color:red;}") << QStringList{ "QLabel" };
+}
+
+void tst_Workbench::sheetWithoutKnownClassShowsItsSelectorsClasses()
+{
+    QFETCH(int, type);
+    QFETCH(QString, style);
+    QFETCH(QStringList, classes);
+
+    CStyleDesk desk(nullptr, type, style);
+    auto* form = desk.findChild<CPreviewForm*>();
+    QVERIFY(form);
+    QCOMPARE(classesOf(samples(form)), classes);
+    QCOMPARE(desk.findChild<QWidget*>(QStringLiteral("m_previewWidget"))->isHidden(), classes.isEmpty());
 }
 
 QTEST_MAIN(tst_Workbench)

@@ -275,9 +275,16 @@ QGradient QtGradientEditorPrivate::gradient() const
     case QGradient::LinearGradient:
         result = QLinearGradient(widget->startLinear(), widget->endLinear());
         break;
-    case QGradient::RadialGradient:
-        result = QRadialGradient(widget->centralRadial(), widget->radiusRadial(), widget->focalRadial());
+    case QGradient::RadialGradient: {
+        // the three-argument constructor pulls a focal point on or outside
+        // the circle inside it; the setters keep it where the user put it
+        QRadialGradient radial;
+        radial.setCenter(widget->centralRadial());
+        radial.setRadius(widget->radiusRadial());
+        radial.setFocalPoint(widget->focalRadial());
+        result = radial;
         break;
+    }
     case QGradient::ConicalGradient:
         result = QConicalGradient(widget->centralConical(), widget->angleConical());
         break;
@@ -287,6 +294,7 @@ QGradient QtGradientEditorPrivate::gradient() const
     result.setStops(widget->gradientStops());
     result.setSpread(widget->gradientSpread());
     result.setCoordinateMode(QGradient::StretchToDeviceMode);
+    result.setInterpolationMode(m_interpolation);
     return result;
 }
 
@@ -670,7 +678,9 @@ QtGradientEditor::QtGradientEditor(QWidget *parent)
     d->m_typeGroup->addButton(d->m_ui.linearButton, 0);
     d->m_typeGroup->addButton(d->m_ui.radialButton, 1);
     d->m_typeGroup->addButton(d->m_ui.conicalButton, 2);
-    connect(d->m_typeGroup, SIGNAL(buttonClicked(int)), this, SLOT(slotTypeChanged(int)));
+    // checked by the compiler: Qt 6 dropped buttonClicked(int), and a string
+    // connection to it fails only at run time
+    connect(d->m_typeGroup, &QButtonGroup::idClicked, this, [d](int id) { d->slotTypeChanged(id); });
     connect(d->m_ui.typeComboBox, SIGNAL(activated(int)), this, SLOT(slotTypeChanged(int)));
 
     const QIcon padIcon = editorIcon("spreadpad.png");
@@ -686,7 +696,7 @@ QtGradientEditor::QtGradientEditor(QWidget *parent)
     d->m_spreadGroup->addButton(d->m_ui.padButton, 0);
     d->m_spreadGroup->addButton(d->m_ui.repeatButton, 1);
     d->m_spreadGroup->addButton(d->m_ui.reflectButton, 2);
-    connect(d->m_spreadGroup, SIGNAL(buttonClicked(int)), this, SLOT(slotSpreadChanged(int)));
+    connect(d->m_spreadGroup, &QButtonGroup::idClicked, this, [d](int id) { d->slotSpreadChanged(id); });
     connect(d->m_ui.spreadComboBox, SIGNAL(activated(int)), this, SLOT(slotSpreadChanged(int)));
 
     QtGradientWidget *widget = d->m_ui.gradientWidget;
@@ -712,7 +722,8 @@ QtGradientEditor::~QtGradientEditor()
 void QtGradientEditor::setGradient(const QGradient &grad)
 {
     Q_D(QtGradientEditor);
-    if (grad == gradient())
+    const QGradient current = gradient();
+    if (grad == current && grad.interpolationMode() == current.interpolationMode())
         return;
 
     const QGradient::Type type = grad.type();
@@ -753,9 +764,16 @@ void QtGradientEditor::setGradient(const QGradient &grad)
         widget->setAngleConical(conical->angle());
     }
 
+    d->m_interpolation = grad.interpolationMode();
     d->m_gradientStopsController->setGradientStops(grad.stops());
     widget->setGradientStops(grad.stops());
     d->updateGradient(false);
+    // the widget clamps linear points to the unit square: until the user
+    // edits something, the gradient is the one given (in the editor's
+    // coordinate mode), not what is shown
+    QGradient given = grad;
+    given.setCoordinateMode(QGradient::StretchToDeviceMode);
+    d->m_gradient = given;
 }
 
 QGradient QtGradientEditor::gradient() const

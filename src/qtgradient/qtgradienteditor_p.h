@@ -99,6 +99,8 @@ public:
     bool m_backgroundCheckered = false;
 
     QGradient m_gradient = QLinearGradient();
+    // not shown, but kept: a gradient opened and left as it was comes back the same
+    QGradient::InterpolationMode m_interpolation = QGradient::ColorInterpolation;
 
     bool m_combos = true;
 };

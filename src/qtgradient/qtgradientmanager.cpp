@@ -17,19 +17,24 @@ QMap<QString, QGradient> QtGradientManager::gradients() const
 
 QString QtGradientManager::uniqueId(const QString &id) const
 {
-    if (!m_idToGradient.contains(id))
+    if (!id.isEmpty() && !m_idToGradient.contains(id))
         return id;
 
     QString base = id;
     while (!base.isEmpty() && base.at(base.size() - 1).isDigit())
         base.chop(1);
+    // an empty id is one the chooser cannot pick; a name of digits only
+    // keeps them and gets a suffix instead
+    if (base.isEmpty() && !id.isEmpty())
+        base = id;
+    if (!base.isEmpty() && !m_idToGradient.contains(base))
+        return base;
 
-    QString newId = base;
-    int count = 1;
-    while (m_idToGradient.contains(newId)) {
-        newId = base + QString::number(count);
-        ++count;
-    }
+    int &suffix = m_lastSuffix[base];
+    QString newId;
+    do
+        newId = base + QString::number(++suffix);
+    while (m_idToGradient.contains(newId));
     return newId;
 }
 

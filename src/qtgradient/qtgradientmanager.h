@@ -4,6 +4,7 @@
 #ifndef QTGRADIENTMANAGER_H
 #define QTGRADIENTMANAGER_H
 
+#include <QtCore/QHash>
 #include <QtCore/QObject>
 #include <QtCore/QMap>
 #include <QtCore/QString>
@@ -39,6 +40,9 @@ public slots:
 
 private:
     QMap<QString, QGradient> m_idToGradient;
+    // the last suffix handed out per base name, so that many copies of one
+    // name do not count from 1 again each time
+    mutable QHash<QString, int> m_lastSuffix;
 };
 
 #endif // QTGRADIENTMANAGER_H

@@ -4,7 +4,9 @@
 #include "qtgradientstopsmodel.h"
 #include "qtgradientstopsmodel_p.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QSet>
+#include <QtCore/QString>
 #include <QtCore/QtMath>
 
 namespace {
@@ -61,7 +63,13 @@ QtGradientStopsModel::QtGradientStopsModel(QObject *parent)
 
 QtGradientStopsModel::~QtGradientStopsModel()
 {
+    Q_D(QtGradientStopsModel);
+    // receivers may react to the removals, but may not add stops that nobody would delete
+    d->m_destroying = true;
     clear();
+    const QList<QtGradientStop *> left = d->m_stopToPos.keys();
+    for (QtGradientStop *stop : left)
+        delete stop;
 }
 
 QtGradientStopsModel::PositionStopMap QtGradientStopsModel::stops() const
@@ -172,7 +180,7 @@ QtGradientStopsModel *QtGradientStopsModel::clone() const
 QtGradientStop *QtGradientStopsModel::addStop(qreal pos, const QColor &color)
 {
     Q_D(QtGradientStopsModel);
-    if (qIsNaN(pos))
+    if (qIsNaN(pos) || d->m_destroying)
         return nullptr;
     const qreal newPos = clampPosition(pos);
     if (d->m_posToStop.contains(newPos))
@@ -193,21 +201,21 @@ void QtGradientStopsModel::removeStop(QtGradientStop *stop)
     Q_D(QtGradientStopsModel);
     if (!d->owns(stop))
         return;
-    if (currentStop() == stop)
+    // from here on nobody can make it current, select it or remove it again
+    d->m_dying.insert(stop);
+    if (d->m_current == stop)
         setCurrentStop(nullptr);
-    selectStop(stop, false);
-    // a receiver of the two signals above may have removed (and deleted) it
-    if (!d->owns(stop))
-        return;
+    if (d->m_selection.contains(stop)) {
+        emit stopSelected(stop, false);
+        d->m_selection.remove(stop);
+    }
 
     emit stopRemoved(stop);
 
-    // a receiver may already have removed it (only the pointer value is used here)
-    if (!d->m_stopToPos.contains(stop))
-        return;
     const double pos = d->m_stopToPos.take(stop);
     d->m_posToStop.remove(pos);
     d->m_selection.remove(stop);
+    d->m_dying.remove(stop);
     if (d->m_current == stop)
         d->m_current = nullptr;
     delete stop;
@@ -293,9 +301,11 @@ void QtGradientStopsModel::setCurrentStop(QtGradientStop *stop)
     if (d->m_current == stop)
         return;
 
+    QtGradientStop *before = d->m_current;
     emit currentStopChanged(stop);
 
-    if (stop && !d->owns(stop))
+    // a receiver that made another stop current meanwhile has the last word
+    if (d->m_current != before || (stop && !d->owns(stop)))
         return;
     d->m_current = stop;
 }
@@ -385,22 +395,51 @@ void QtGradientStopsModel::clearSelection()
 
 void QtGradientStopsModel::flipAll()
 {
+    Q_D(QtGradientStopsModel);
     const PositionStopMap positionStops = stops();
-    QSet<QtGradientStop *> swappedList;
 
-    auto it = positionStops.constEnd();
-    while (it != positionStops.constBegin()) {
-        --it;
-        QtGradientStop *stop = it.value();
-        if (swappedList.contains(stop))
-            continue;
-        const double newPos = 1.0 - it.key();
-        QtGradientStop *partner = positionStops.value(newPos, nullptr);
-        if (partner) {
-            swappedList.insert(partner);
-            swapStops(stop, partner);
-        } else {
-            moveStop(stop, newPos);
+    // Where each stop goes: the mirror position, taken from the stop that is
+    // there if the set is symmetric (1 - 0.9 is not 0.1 in binary), else
+    // rounded to the 15 digits a double holds for sure, so that 0.3 goes to 0.7.
+    QHash<QtGradientStop *, double> target;
+    for (auto it = positionStops.cbegin(); it != positionStops.cend(); ++it) {
+        const double mirror = 1.0 - it.key();
+        double pos = clampPosition(QString::number(mirror, 'g', 15).toDouble());
+        auto near = positionStops.lowerBound(mirror - 1e-12);
+        if (near != positionStops.cend() && qAbs(near.key() - mirror) <= 1e-12)
+            pos = near.key();
+        target.insert(it.value(), pos);
+    }
+
+    // Move every stop whose place is free; swap pairs that trade places.
+    // Receivers may change the model meanwhile: stop when nothing moves.
+    QList<QtGradientStop *> pending;
+    for (auto it = positionStops.cend(); it != positionStops.cbegin();)
+        pending.append((--it).value());
+    bool progress = true;
+    while (!pending.isEmpty() && progress) {
+        progress = false;
+        for (int i = 0; i < pending.size(); ++i) {
+            QtGradientStop *stop = pending.at(i);
+            if (!d->owns(stop) || stop->position() == target.value(stop)) {
+                pending.removeAt(i--);
+                progress = true;
+                continue;
+            }
+            const double to = target.value(stop);
+            QtGradientStop *occupant = at(to);
+            if (!occupant) {
+                pending.removeAt(i--);
+                moveStop(stop, to);
+                progress = true;
+            } else if (d->owns(occupant) && pending.contains(occupant)
+                       && target.value(occupant) == stop->position()) {
+                pending.removeAt(i--);
+                pending.removeAll(occupant);
+                swapStops(stop, occupant);
+                progress = true;
+                break;
+            }
         }
     }
 }

@@ -6,6 +6,8 @@
 
 #include "qtgradientstopsmodel.h"
 
+#include <QtCore/QSet>
+
 class QtGradientStopPrivate
 {
 public:
@@ -21,12 +23,19 @@ class QtGradientStopsModelPrivate
 public:
     explicit QtGradientStopsModelPrivate(QtGradientStopsModel *q) : q_ptr(q) {}
 
-    bool owns(QtGradientStop *stop) const { return stop && m_stopToPos.contains(stop); }
+    // a stop being removed is still listed, so receivers see the old state,
+    // but no one may select, move or make current a stop about to be deleted
+    bool owns(QtGradientStop *stop) const
+    {
+        return stop && m_stopToPos.contains(stop) && !m_dying.contains(stop);
+    }
 
     QMap<double, QtGradientStop *> m_posToStop;
     QMap<QtGradientStop *, double> m_stopToPos;
     QMap<QtGradientStop *, bool> m_selection;
     QtGradientStop *m_current = nullptr;
+    QSet<QtGradientStop *> m_dying;
+    bool m_destroying = false;
 };
 
 #endif // QTGRADIENTSTOPSMODEL_P_H

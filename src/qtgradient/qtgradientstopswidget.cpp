@@ -16,7 +16,7 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 #include <QtGui/QWheelEvent>
-#include <QtWidgets/QAction>
+#include <QAction>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QRubberBand>
 #include <QtWidgets/QScrollBar>
@@ -59,7 +59,8 @@ QtGradientStopsWidgetPrivate::~QtGradientStopsWidgetPrivate()
 void QtGradientStopsWidgetPrivate::slotStopAdded(QtGradientStop *stop)
 {
     Q_Q(QtGradientStopsWidget);
-    m_stops.append(stop);
+    if (!m_stops.contains(stop))
+        m_stops.append(stop);
     q->viewport()->update();
 }
 
@@ -99,10 +100,8 @@ void QtGradientStopsWidgetPrivate::slotCurrentStopChanged(QtGradientStop *stop)
     if (!m_model)
         return;
     q->viewport()->update();
-    if (stop) {
-        m_stops.removeAll(stop);
+    if (stop && m_stops.removeAll(stop))
         m_stops.prepend(stop);
-    }
 }
 
 void QtGradientStopsWidgetPrivate::slotNewStop()
@@ -110,11 +109,14 @@ void QtGradientStopsWidgetPrivate::slotNewStop()
     if (!m_model)
         return;
     QtGradientStop *stop = newStop(m_clickPos);
-    if (!stop)
+    if (!alive(stop))
         return;
     m_model->clearSelection();
+    if (!alive(stop))
+        return;
     m_model->selectStop(stop, true);
-    m_model->setCurrentStop(stop);
+    if (alive(stop))
+        m_model->setCurrentStop(stop);
 }
 
 void QtGradientStopsWidgetPrivate::slotDelete()
@@ -209,9 +211,15 @@ QList<QtGradientStop *> QtGradientStopsWidgetPrivate::stopsAt(const QPoint &view
     return result;
 }
 
-void QtGradientStopsWidgetPrivate::setupMove(QtGradientStop *stop, int x)
+bool QtGradientStopsWidgetPrivate::setupMove(QtGradientStop *stop, int x)
 {
     m_model->setCurrentStop(stop);
+    if (!alive(stop)) {
+        m_moving = false;
+        m_moveStops.clear();
+        m_moveOriginal.clear();
+        return false;
+    }
 
     m_moveOffset = x - qRound(toViewport(stop->position()));
     m_moveStops.clear();
@@ -232,6 +240,7 @@ void QtGradientStopsWidgetPrivate::setupMove(QtGradientStop *stop, int x)
     m_stops.append(stationary);
     m_stops.removeAll(stop);
     m_stops.prepend(stop);
+    return true;
 }
 
 void QtGradientStopsWidgetPrivate::ensureVisible(double x)
@@ -591,6 +600,8 @@ void QtGradientStopsWidget::mousePressEvent(QMouseEvent *e)
     QtGradientStop *stop = d->stopAt(e->pos());
     if (!stop) {
         d->m_model->clearSelection();
+        if (!d->m_model)
+            return;
         d->m_rubber->setGeometry(QRect(d->m_clickPos, QSize()));
         d->m_rubber->show();
         viewport()->update();
@@ -604,7 +615,8 @@ void QtGradientStopsWidget::mousePressEvent(QMouseEvent *e)
             const QtGradientStopsModel::PositionStopMap stops = d->m_model->stops();
             auto it = stops.constFind(current->position());
             const bool up = current->position() < stop->position();
-            while (it != stops.constEnd() && it.value() != stop) {
+            while (it != stops.constEnd() && it.value() != stop && d->m_model) {
+                // the pointer is only compared: the model ignores stops it no longer has
                 d->m_model->selectStop(it.value(), true);
                 if (up) {
                     ++it;
@@ -615,12 +627,17 @@ void QtGradientStopsWidget::mousePressEvent(QMouseEvent *e)
                 }
             }
         }
-        d->m_model->selectStop(stop, true);
+        if (d->alive(stop))
+            d->m_model->selectStop(stop, true);
     } else if (!d->m_model->isSelected(stop)) {
         d->m_model->clearSelection();
-        d->m_model->selectStop(stop, true);
+        if (d->alive(stop))
+            d->m_model->selectStop(stop, true);
     }
-    d->setupMove(stop, e->pos().x());
+    if (d->alive(stop))
+        d->setupMove(stop, e->pos().x());
+    else
+        d->m_moving = false;
     viewport()->update();
 }
 
@@ -676,6 +693,8 @@ void QtGradientStopsWidget::mouseMoveEvent(QMouseEvent *e)
             forward = false;
 
         auto place = [d](double newPos, QtGradientStop *stop) {
+            if (!d->m_model)
+                return;
             newPos = qBound(0.0, newPos, 1.0);
             QtGradientStop *occupant = d->m_model->at(newPos);
             if (occupant && !d->m_moveStops.contains(occupant))
@@ -693,7 +712,8 @@ void QtGradientStopsWidget::mouseMoveEvent(QMouseEvent *e)
         }
 
         // stationary stops passed over by the block come back where they were
-        for (auto it = d->m_moveOriginal.cbegin(); it != d->m_moveOriginal.cend(); ++it) {
+        const QtGradientStopsWidgetPrivate::PositionColorMap original = d->m_moveOriginal;
+        for (auto it = original.cbegin(); it != original.cend() && d->m_model; ++it) {
             if (!d->m_model->at(it.key()))
                 d->m_model->addStop(it.key(), it.value());
         }
@@ -722,6 +742,8 @@ void QtGradientStopsWidget::mouseMoveEvent(QMouseEvent *e)
 
         const QList<QtGradientStop *> stops = d->m_stops;
         for (QtGradientStop *stop : stops) {
+            if (!d->alive(stop))
+                continue;
             const double p = stop->position();
             const bool inside = (p >= x1 && p <= x2) || beginList.contains(stop)
                     || endList.contains(stop);
@@ -745,14 +767,14 @@ void QtGradientStopsWidget::mouseDoubleClickEvent(QMouseEvent *e)
     d->m_moveStops.clear();
     d->m_moveOriginal.clear();
     QtGradientStop *stop = d->newStop(e->pos());
-    if (!stop) {
-        // the position is taken: nothing to grab, so the gesture ends here
+    // the position is taken, or a receiver took the new stop away again:
+    // nothing to grab, so the gesture ends here
+    if (d->alive(stop))
+        d->m_model->clearSelection();
+    if (d->alive(stop))
+        d->m_model->selectStop(stop, true);
+    if (!d->alive(stop) || !d->setupMove(stop, e->pos().x()))
         d->m_moving = false;
-        return;
-    }
-    d->m_model->clearSelection();
-    d->m_model->selectStop(stop, true);
-    d->setupMove(stop, e->pos().x());
     viewport()->update();
 }
 
@@ -789,12 +811,17 @@ void QtGradientStopsWidget::keyPressEvent(QKeyEvent *e)
         }
         const QList<QtGradientStop *> selected = d->m_model->selectedStops();
         for (QtGradientStop *s : selected) {
-            if (s != picked)
+            if (s != picked && d->m_model)
                 d->m_model->selectStop(s, false);
         }
-        d->m_model->selectStop(picked, true);
-        d->m_model->setCurrentStop(picked);
-        d->ensureVisible(picked);
+        if (!d->m_model)
+            return;
+        if (d->alive(picked))
+            d->m_model->selectStop(picked, true);
+        if (d->alive(picked))
+            d->m_model->setCurrentStop(picked);
+        if (d->alive(picked))
+            d->ensureVisible(picked);
     } else if (key == Qt::Key_A && (e->modifiers() & Qt::ControlModifier)) {
         d->m_model->selectAll();
     } else {

@@ -44,7 +44,10 @@ public:
     double toViewport(double x) const;
     QtGradientStop *stopAt(const QPoint &viewportPos) const;
     QList<QtGradientStop *> stopsAt(const QPoint &viewportPos) const;
-    void setupMove(QtGradientStop *stop, int x);
+    bool setupMove(QtGradientStop *stop, int x);
+    // receivers of the model's signals may remove any stop, or the model:
+    // a stop pointer is used only while this says yes
+    bool alive(QtGradientStop *stop) const { return m_model && stop && m_stops.contains(stop); }
     void ensureVisible(double x);
     void ensureVisible(QtGradientStop *stop);
     QtGradientStop *newStop(const QPoint &viewportPos);

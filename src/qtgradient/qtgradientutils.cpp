@@ -4,15 +4,20 @@
 #include "qtgradientutils.h"
 
 #include <QtCore/QDebug>
+#include <QtCore/QLocale>
 #include <QtCore/QStringList>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 
 namespace {
 
+// Qt's style sheet reader knows no exponents ("1e+06" drops the whole
+// gradient): the shortest decimal that reads back as the same double
 QString number(qreal value)
 {
-    return QString::number(value, 'g', 6);
+    if (!qIsFinite(value) || value == 0)
+        return QStringLiteral("0");
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
 
 QString styleSheetFillName(const QGradient &gradient)
@@ -95,17 +100,23 @@ QStringList styleSheetStops(const QGradient &gradient)
     QStringList result;
     const QGradientStops stops = gradient.stops();
     for (const QGradientStop &stop : stops) {
-        const QColor color = stop.second;
-        result << QLatin1String("stop:") + number(stop.first) + QLatin1String(" rgba(")
-                      + QString::number(color.red()) + QLatin1String(", ")
-                      + QString::number(color.green()) + QLatin1String(", ")
-                      + QString::number(color.blue()) + QLatin1String(", ")
-                      + QString::number(color.alpha()) + QLatin1Char(')');
+        result << QLatin1String("stop:") + number(stop.first) + QLatin1Char(' ')
+                      + QtGradientUtils::styleSheetRgba(stop.second);
     }
     return result;
 }
 
 } // namespace
+
+QString QtGradientUtils::styleSheetRgba(const QColor &color)
+{
+    // Qt reads an rgba() alpha of 0 or 1 as a fraction of 255, so 1 would be
+    // opaque: write that one as a fraction that comes back as 1
+    const int alpha = color.alpha();
+    const QString alphaText = alpha == 1 ? QStringLiteral("0.004") : QString::number(alpha);
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(color.red()).arg(color.green()).arg(color.blue()).arg(alphaText);
+}
 
 QString QtGradientUtils::styleSheetCode(const QGradient &gradient)
 {

@@ -15,6 +15,8 @@ class QtGradientUtils
 public:
     /// The QSS gradient function, e.g. "qlineargradient(spread:pad, x1:0, ...)".
     static QString styleSheetCode(const QGradient &gradient);
+    /// "rgba(r, g, b, a)" that Qt's style sheet reader takes back as this colour.
+    static QString styleSheetRgba(const QColor &color);
     /// A thumbnail of @p size, drawn over a centred checkerboard if asked.
     static QPixmap gradientPixmap(const QGradient &gradient, const QSize &size,
                                   bool checkeredBackground);

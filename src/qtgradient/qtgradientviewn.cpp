@@ -8,7 +8,7 @@
 #include "qtgradientthumbnailengine.h"
 
 #include <QtGui/QPainter>
-#include <QtWidgets/QAction>
+#include <QAction>
 #include <QtWidgets/QMessageBox>
 
 static const char imagePath[] = ":/styledesk/qtgradienteditor/images/";

@@ -7,17 +7,26 @@
 #include "HostOptions.h"
 #include "HostSession.h"
 #include "StyleFile.h"
+#include "qtgradientmanager.h"
 
+#include <QApplication>
 #include <QCompleter>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QMessageBox>
 #include <QTextStream>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
 #include <memory>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -102,6 +111,9 @@ private slots:
     void saveRoundTripThroughFile();
     void unwritableFileOnSaveKeepsTextAndReportsOnce();
     void savesGoToOutputWithoutFile();
+    void fullDiskSaveKeepsFileAndReports();
+    void libraryFailureIsPrinted();
+    void fileInClosedFolderIsUnreadable();
 
     void dataRootResolvesLibraryPaths();
     void defaultDataRootIsSeededOnceAndKept();
@@ -293,6 +305,111 @@ void tst_Host::unwritableFileOnSaveKeepsTextAndReportsOnce()
     QCOMPARE(errors.count('\n'), 1);
 }
 
+void tst_Host::fullDiskSaveKeepsFileAndReports()
+{
+    const QString folder = QDir(m_dir).filePath("full");
+    QVERIFY(QDir().mkpath(folder));
+    const bool mounted = ::geteuid() == 0
+        && QProcess::execute("mount", { "-t", "tmpfs", "-o", "size=64k", "tmpfs", folder }) == 0;
+    const QString path = QDir(folder).filePath("button.qss");
+    const QByteArray before = "QPushButton{color:red;}\n";
+    QVERIFY(writeFile(path, before));
+    if (mounted) {
+        // fill the rest of the disk
+        QFile filler(QDir(folder).filePath("filler"));
+        QVERIFY(filler.open(QFile::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) { }
+    }
+
+    QString errors;
+    QTextStream out(stdout);
+    QTextStream err(&errors);
+    {
+        HostSession session(path, &out, &err);
+        session.open(73, QString::fromUtf8(before));
+        std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit old;
+        ::getrlimit(RLIMIT_FSIZE, &old);
+        if (!mounted) {
+            // without root, a file size limit makes the write fail the same way
+            struct rlimit small = old;
+            small.rlim_cur = 16 * 1024;
+            ::setrlimit(RLIMIT_FSIZE, &small);
+        }
+        session.dialog()->findChild<CQssTextEdit*>("m_plainTextEdit")
+            ->setPlainText(QString("QPushButton{color:red;}\n").repeated(5000));
+        session.dialog()->findChild<QToolButton*>("m_saveBtn")->click();
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        QVERIFY(session.unsaved());
+    }
+    QString kept = QString::fromUtf8(readFile(path));
+    if (mounted)
+        QProcess::execute("umount", { folder });
+    QCOMPARE(kept.toUtf8(), before);
+    QVERIFY2(errors.startsWith("styledesk: cannot save " + path + ": "), qPrintable(errors));
+    QCOMPARE(errors.count('\n'), 1);
+}
+
+void tst_Host::libraryFailureIsPrinted()
+{
+    // a directory where the library should be: it cannot be read, so it is not replaced
+    const QString library = QDir::current().absoluteFilePath("../../data/model/GradModel.ini");
+    const QString aside = library + ".aside";
+    QVERIFY(QFile::rename(library, aside));
+    QVERIFY(QDir().mkdir(library));
+
+    QString errors;
+    QTextStream out(stdout);
+    QTextStream err(&errors);
+    bool answered = false;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&answered]() {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            answered = box->text().startsWith(QString::fromUtf8("渐变库保存失败: "));
+            box->accept();
+        }
+    });
+    answer.start(10);
+    {
+        HostSession session(QString(), &out, &err);
+        session.open(77, QString());
+        session.dialog()->findChild<QtGradientManager*>()->addGradient("Mine", QLinearGradient(0, 0, 1, 0));
+    }
+    answer.stop();
+    QDir().rmdir(library);
+    QVERIFY(QFile::rename(aside, library));
+    QVERIFY(answered);
+    QVERIFY2(errors.startsWith("styledesk: the gradient library was not saved: cannot read " + QDir::cleanPath(library)
+                               + ": it is a directory"),
+             qPrintable(errors));
+    QCOMPARE(errors.count('\n'), 1);
+}
+
+void tst_Host::fileInClosedFolderIsUnreadable()
+{
+    const QString folder = QDir(m_dir).filePath("closed");
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath("label.qss");
+    QVERIFY(writeFile(path, "QLabel{}"));
+    QVERIFY(QFile::setPermissions(folder, QFile::Permissions()));
+    QString text = "unchanged";
+    QString error;
+    const bool read = StyleFile::read(path, &text, &error);
+    const bool rootSeesIt = QFile(path).open(QFile::ReadOnly);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (rootSeesIt)
+        QSKIP("this user (root) may enter any folder");
+    // not a new, empty file: the user is told it cannot be read
+    QVERIFY(!read);
+    QCOMPARE(text, QString("unchanged"));
+    QVERIFY2(error.startsWith("cannot read " + path + ": "), qPrintable(error));
+
+    // only a name that is really not there starts empty
+    QVERIFY(StyleFile::read(QDir(m_dir).filePath("new.qss"), &text, &error));
+    QVERIFY(text.isEmpty());
+}
+
 void tst_Host::savesGoToOutputWithoutFile()
 {
     QString output;
@@ -328,10 +445,12 @@ void tst_Host::dataRootResolvesLibraryPaths()
         QCOMPARE(QFileInfo("../../data/model/wordlist.txt").canonicalFilePath(),
                  QFileInfo(model + "/wordlist.txt").canonicalFilePath());
 
-        // the dialog reads this root's word list and rewrites its gradient library
+        // the dialog reads this root's word list and writes its gradient library
         auto desk = std::make_unique<CStyleDesk>(nullptr, 77, QString());
         auto* completer = desk->findChild<CQssTextEdit*>("m_plainTextEdit")->completer();
         QCOMPARE(completer->model()->rowCount(), 1);
+        QCOMPARE(desk->findChild<QtGradientManager*>()->addGradient("Mine", QLinearGradient(0, 0, 1, 0)),
+                 QString("Mine"));
         desk.reset();
         QDir::setCurrent(m_cwd);
     }
@@ -341,7 +460,9 @@ void tst_Host::dataRootResolvesLibraryPaths()
     const QFileInfo library(model + "/GradModel.ini");
     QVERIFY(library.isFile() && !library.isSymLink());
     const QByteArray written = readFile(library.filePath());
-    QVERIFY2(written.contains("name=Sky") && !written.contains("[Other]"), written.constData());
+    // the new gradient is in, the shipped ones and the foreign section kept
+    QVERIFY2(written.contains("name=Sky") && written.contains("name=Mine") && written.endsWith("[Other]\nkey=1\n"),
+             written.constData());
 
     DataRoot missing;
     QString error;
@@ -395,6 +516,12 @@ void tst_Host::badInput_data()
     QTest::newRow("unknown class") << QStringList { "--class", "QWidgetX" } << "unknown class \"QWidgetX\"";
     QTest::newRow("unreadable file") << QStringList { dir + "/folder.qss" } << "cannot read";
     QTest::newRow("non-UTF-8 file") << QStringList { dir + "/latin1.qss" } << "not UTF-8";
+    // endless or blocking files give an error at once instead of a hang or an abort
+    ::mkfifo(QFile::encodeName(dir + "/fifo.qss").constData(), 0600);
+    QTest::newRow("FIFO without a writer") << QStringList { dir + "/fifo.qss" } << "not a regular file";
+    QTest::newRow("/dev/zero") << QStringList { "/dev/zero" } << "cannot read /dev/zero: it is not a regular file";
+    QTest::newRow("/dev/urandom") << QStringList { "/dev/urandom" } << "not a regular file";
+    QTest::newRow("/dev/full") << QStringList { "/dev/full" } << "not a regular file";
     QTest::newRow("no display, no screenshot") << QStringList { "--class", "QLabel" } << "no display";
     QTest::newRow("data root missing") << QStringList { "--data-root", dir + "/nowhere", "--screenshot", dir + "/x.png" }
                                        << "is not a directory";

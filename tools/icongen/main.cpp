@@ -16,6 +16,29 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <cstdlib>
+
+// Qt 5 and Qt 6 round a few antialiased edge pixels differently by one step
+// of 255, so a channel may differ by one; anything more is a changed picture.
+static bool sameImage(const QImage& committed, const QImage& painted)
+{
+    if (committed.isNull() || committed.size() != painted.size())
+        return false;
+    const QImage a = committed.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = painted.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* lineA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* lineB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = lineA[x];
+            const QRgb q = lineB[x];
+            if (std::abs(qRed(p) - qRed(q)) > 1 || std::abs(qGreen(p) - qGreen(q)) > 1
+                || std::abs(qBlue(p) - qBlue(q)) > 1 || std::abs(qAlpha(p) - qAlpha(q)) > 1)
+                return false;
+        }
+    }
+    return true;
+}
 
 int main(int argc, char* argv[])
 {
@@ -73,8 +96,7 @@ int main(int argc, char* argv[])
         const QString file = QDir(root).filePath(icon.path);
         if (check) {
             const QImage committed(file);
-            if (committed.isNull()
-                || committed.convertToFormat(QImage::Format_ARGB32) != image.convertToFormat(QImage::Format_ARGB32)) {
+            if (!sameImage(committed, image)) {
                 err << "icongen: " << file << " differs from its painting (run icongen to refresh it)\n";
                 ++failures;
             }
