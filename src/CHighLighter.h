@@ -13,9 +13,11 @@
 #include <QTextCharFormat>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+class QTextBlock;
 class QTextDocument;
 
 /*!
@@ -56,6 +58,15 @@ public:
     */
     static int rulesBuilt();
 
+    /*!
+        Room to lay out after single characters of a block: pairs of the
+        character's offset in the block and extra pixels after it. The room
+        is letter spacing in the block's layout, never text of the document;
+        the editor paints colour swatches in it.
+    */
+    using SpacingSource = std::function<QVector<QPair<int, int>>(const QTextBlock &)>;
+    void setSpacingSource(SpacingSource source) { m_spacingSource = std::move(source); }
+
 protected:
     void highlightBlock(const QString &text) override;
 
@@ -78,7 +89,9 @@ private:
     static std::shared_ptr<const Rules> rulesFor(const QStringList &fontFamilies);
     void highlightReference(const QString &text);
     void highlightFast(const QString &text);
+    void applySpacing();
 
+    SpacingSource m_spacingSource;
     std::shared_ptr<const Rules> m_rules;
     bool m_referenceMode = false;
     // own copies: a QRegExp keeps the state of its last match

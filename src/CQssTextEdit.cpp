@@ -6,8 +6,8 @@
 #include "CLineIndenter.h"
 #include "CLineNumberArea.h"
 #include "CQssDocumentLayout.h"
+#include "CQssSwatches.h"
 
-#include <QTextDocument>
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QContextMenuEvent>
@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextDocument>
 
 CQssTextEdit::CQssTextEdit(QWidget* parent)
     : QPlainTextEdit(parent)
@@ -28,6 +29,7 @@ CQssTextEdit::CQssTextEdit(QWidget* parent)
     setDocument(doc);
 
     lineNumberArea = new CLineNumberArea(this);
+    m_swatches = new CQssSwatches(this);
 
     connect(this, SIGNAL(blockCountChanged(int)), this, SLOT(updateLineNumberAreaWidth(int)));
     connect(this, SIGNAL(updateRequest(QRect,int)), this, SLOT(updateLineNumberArea(QRect,int)));
@@ -152,6 +154,14 @@ void CQssTextEdit::lineNumberAreaPaintEvent(QPaintEvent* event)
         bottom = top + static_cast<int>(blockBoundingRect(block).height());
         ++blockNumber;
     }
+}
+
+void CQssTextEdit::paintEvent(QPaintEvent* e)
+{
+    m_swatches->preparePaint();
+    QPlainTextEdit::paintEvent(e);
+    QPainter painter(viewport());
+    m_swatches->paint(&painter, e->rect());
 }
 
 void CQssTextEdit::focusInEvent(QFocusEvent* e)

@@ -10,6 +10,8 @@
 #include "CPreviewForm.h"
 #include "CPreviewStateBar.h"
 #include "CProgramCompleter.h"
+#include "CQssSwatches.h"
+#include "CQssTextEdit.h"
 #include "CSafeFile.h"
 #include "CSearchDialog.h"
 #include "qss/CQssSelectors.h"
@@ -127,6 +129,7 @@ void CStyleDesk::setTextEditAtb()
     m_ProCompleter->setTextEdit(ui->m_plainTextEdit);
 
     syntax = new CHighlighter(ui->m_plainTextEdit->document());
+    ui->m_plainTextEdit->swatches()->attachHighlighter(syntax);
 }
 
 QAbstractItemModel* CStyleDesk::modelFromFile(const QString& fileName)
