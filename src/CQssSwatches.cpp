@@ -34,15 +34,22 @@ bool isGradientName(QStringView name)
         || name.compare(QLatin1String("qconicalgradient"), Qt::CaseInsensitive) == 0;
 }
 
-// the text between two document positions, line breaks as "\n"
+// The text between two document positions, line breaks as "\n". Read from
+// the blocks, not through a QTextCursor, which lays out every block it
+// visits.
 QString documentText(QTextDocument* document, int start, int end)
 {
-    QTextCursor cursor(document);
-    cursor.setPosition(qBound(0, start, document->characterCount() - 1));
-    cursor.setPosition(qBound(0, end, document->characterCount() - 1), QTextCursor::KeepAnchor);
-    QString text = cursor.selectedText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    return text;
+    QString out;
+    for (QTextBlock b = document->findBlock(start); b.isValid() && b.position() < end; b = b.next()) {
+        const QString text = b.text();
+        const int from = qMax(0, start - b.position());
+        const int to = qMin(int(text.size()), end - b.position());
+        if (to > from)
+            out += QStringView(text).mid(from, to - from);
+        if (end > b.position() + text.size() && b.next().isValid())
+            out += QLatin1Char('\n');
+    }
+    return out;
 }
 
 bool stopHasAlpha(const QGradient& gradient)
