@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QImageReader>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
@@ -43,6 +44,7 @@ private slots:
     void imageUrlWithSpecialCharactersIsQuoted_data();
     void imageUrlWithSpecialCharactersIsQuoted();
     void fileDialogSetup();
+    void absoluteImagePathsOfferEveryFormat();
 
     void stateRuleHead_data();
     void stateRuleHead();
@@ -512,6 +514,54 @@ void TestCAddBtnFormSnippets::fileDialogSetup()
     up.cdUp();
     up.cdUp();
     QCOMPARE(directory, up.absolutePath());
+}
+
+void TestCAddBtnFormSnippets::absoluteImagePathsOfferEveryFormat()
+{
+    const QString root = testRoot();
+    if (root.isEmpty())
+        QSKIP("needs the isolated test tree");
+    const QString file = root + QStringLiteral("/elsewhere/my pictures/bg.bmp");
+    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+    QImage blue(4, 4, QImage::Format_ARGB32);
+    blue.fill(Qt::blue);
+    QVERIFY(blue.save(file, "BMP"));
+
+    ToolBarFixture f;
+    QVERIFY(!f.form->absoluteImagePaths());
+    f.form->setAbsoluteImagePaths(true);
+    f.setText(QStringLiteral("QLabel{|"));
+
+    bool answered = false;
+    QStringList filters;
+    answerModal<QFileDialog>(
+        [&](QFileDialog *d) {
+            filters = d->nameFilters();
+            d->selectFile(file);
+            static_cast<QDialog *>(d)->accept();
+        },
+        &answered);
+    f.entry(kImageTool, QStringLiteral("背景图片"))->trigger();
+    QVERIFY(answered);
+
+    QCOMPARE(filters.size(), 2);
+    for (const QByteArray &format : QImageReader::supportedImageFormats())
+        QVERIFY2(filters.first().contains(QStringLiteral("*.") + QString::fromLatin1(format)), format.constData());
+    QCOMPARE(filters.last(), QStringLiteral("所有文件 (*)"));
+
+    const QString path = QFileInfo(file).absoluteFilePath();
+    QCOMPARE(f.textWithCaret(),
+             QStringLiteral("QLabel{\n    background-image:url(\"%1\");|").arg(path));
+
+    // Qt finds the image from any working directory
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(QDir::rootPath());
+    QLabel sample;
+    sample.resize(16, 16);
+    sample.setStyleSheet(QStringLiteral("QLabel{background-image:url(\"%1\");}").arg(path));
+    const QImage shot = sample.grab().toImage();
+    QDir::setCurrent(cwd);
+    QCOMPARE(shot.pixelColor(8, 8), QColor(Qt::blue));
 }
 
 void TestCAddBtnFormSnippets::stateRuleHead_data()
