@@ -103,8 +103,8 @@ void TestCAddBtnFormSnippets::declarationPlacement_data()
     QTest::newRow("empty line") << "QWidget{\n|\n}" << "QWidget{\nborder: 2px solid;|\n}";
     QTest::newRow("four spaces: in place")
         << "QWidget{\n    |\n}" << "QWidget{\n    border: 2px solid;|\n}";
-    QTest::newRow("four characters: in place")
-        << "QWidget{\nab|cd\n}" << "QWidget{\nabborder: 2px solid;|cd\n}";
+    QTest::newRow("inside a property name: after its declaration")
+        << "QWidget{\nab|cd\n}" << "QWidget{\nabcd;\n    border: 2px solid;|\n}";
     QTest::newRow("five characters: new line")
         << "QWidget{\n     |\n}" << "QWidget{\n     \n    border: 2px solid;|\n}";
     QTest::newRow("selector line: new indented line")
@@ -112,8 +112,8 @@ void TestCAddBtnFormSnippets::declarationPlacement_data()
     QTest::newRow("caret mid-line splits the line")
         << "    color: red;|    margin: 0;"
         << "    color: red;\n    border: 2px solid;|    margin: 0;";
-    QTest::newRow("caret at line start of a long line")
-        << "|QWidget{" << "\n    border: 2px solid;|QWidget{";
+    QTest::newRow("caret before every rule: into the first rule")
+        << "|QWidget{" << "QWidget{\n    border: 2px solid;|";
 }
 
 void TestCAddBtnFormSnippets::declarationPlacement()
@@ -136,8 +136,8 @@ void TestCAddBtnFormSnippets::declarationReplacesSelection()
     f.edit->setTextCursor(c);
     QCOMPARE(c.selectedText(), QStringLiteral("border: none;"));
     f.entry(kBorderTool, QStringLiteral("边框圆角"))->trigger();
-    // the selection's line was long, so the line break replaces it
-    QCOMPARE(f.textWithCaret(), QStringLiteral("QWidget{\n    \n    border-radius: 5px;|\n}"));
+    // a whole declaration selected: the new one takes its place
+    QCOMPARE(f.textWithCaret(), QStringLiteral("QWidget{\n    border-radius: 5px;|\n}"));
 }
 
 void TestCAddBtnFormSnippets::insertionIsUndoableAndNotified()
@@ -317,24 +317,27 @@ void TestCAddBtnFormSnippets::fontDeclarations_data()
     // families that the test machine's font database offers with these styles
     QTest::newRow("Regular adds no weight or style")
         << "WenQuanYi Micro Hei" << "Regular" << 12 << false << false
-        << "font-size:12px;\n    font-family:WenQuanYi Micro Hei;";
+        << "font-size:12pt;\n    font-family:WenQuanYi Micro Hei;";
     QTest::newRow("Italic adds only font-style")
         << "DejaVu Serif" << "Italic" << 9 << false << false
-        << "font-style:Italic;\n    font-size:9px;\n    font-family:DejaVu Serif;";
+        << "font-style:italic;\n    font-size:9pt;\n    font-family:DejaVu Serif;";
     QTest::newRow("Bold adds only font-weight")
         << "DejaVu Serif" << "Bold" << 10 << false << false
-        << "font-weight:Bold;\n    font-size:10px;\n    font-family:DejaVu Serif;";
+        << "font-weight:bold;\n    font-size:10pt;\n    font-family:DejaVu Serif;";
+    QTest::newRow("ExtraLight is written as a number Qt reads")
+        << "DejaVu Sans" << "ExtraLight" << 10 << false << false
+        << "font-weight:200;\n    font-size:10pt;\n    font-family:DejaVu Sans;";
     QTest::newRow("Bold Italic, underlined and struck out")
         << "DejaVu Serif" << "Bold Italic" << 10 << true << true
-        << "font-weight:Bold;\n    font-style:Italic;\n    font-size:10px;\n"
+        << "font-weight:bold;\n    font-style:italic;\n    font-size:10pt;\n"
            "    font-family:DejaVu Serif;\n    text-decoration:underline line-through;";
-    QTest::newRow("struck out only")
+    QTest::newRow("struck out only; Book is the normal weight")
         << "DejaVu Serif" << "Book" << 11 << false << true
-        << "font-weight:Book;\n    font-size:11px;\n    font-family:DejaVu Serif;\n"
+        << "font-weight:normal;\n    font-size:11pt;\n    font-family:DejaVu Serif;\n"
            "    text-decoration:line-through;";
     QTest::newRow("underlined only")
         << "WenQuanYi Micro Hei" << "Regular" << 8 << true << false
-        << "font-size:8px;\n    font-family:WenQuanYi Micro Hei;\n"
+        << "font-size:8pt;\n    font-family:WenQuanYi Micro Hei;\n"
            "    text-decoration:underline;";
 }
 
