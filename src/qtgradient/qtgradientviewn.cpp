@@ -5,7 +5,9 @@
 #include "ui_qtgradientviewn.h"
 #include "qtgradientdialog.h"
 #include "qtgradientmanager.h"
+#include "qtgradientthumbnaildelegate.h"
 #include "qtgradientthumbnailengine.h"
+#include "qtgradientutils.h"
 
 #include <QtGui/QPainter>
 #include <QAction>
@@ -30,6 +32,7 @@ qtgradientviewn::qtgradientviewn(QWidget *parent)
     list->setResizeMode(QListView::Adjust);
     list->setIconSize(QSize(64, 64));
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setItemDelegate(new QtGradientThumbnailDelegate(list));
 
     // translucent thumbnails show this checkerboard through
     const int cell = 18;
