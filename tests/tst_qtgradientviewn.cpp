@@ -98,6 +98,7 @@ class tst_qtgradientviewn : public QObject
     Q_OBJECT
 
 private slots:
+    void selectionIsAFrameAroundAnUntintedThumbnail();
     void initTestCase();
 
     void showsManagerInIdOrder();
@@ -532,6 +533,39 @@ void tst_qtgradientviewn::chooserCancelReturnsDefaultLinear()
     QVERIFY(!ok);
     QVERIFY(chosen == QGradient(QLinearGradient()));
     QCOMPARE(manager.gradients().size(), 1);
+}
+
+void tst_qtgradientviewn::selectionIsAFrameAroundAnUntintedThumbnail()
+{
+    QtGradientManager manager;
+    const QColor flat(40, 160, 90);
+    manager.addGradient(QStringLiteral("A"), sample(flat, flat));
+    manager.addGradient(QStringLiteral("B"), sample(flat, flat));
+    qtgradientviewn view;
+    view.setGradientManager(&manager);
+    view.resize(300, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.setCurrentGradient(QStringLiteral("A"));
+    QListWidget *list = listOf(&view);
+    const QColor highlight = list->palette().color(QPalette::Active, QPalette::Highlight);
+
+    const QImage image = list->viewport()->grab().toImage();
+    for (const char *name : { "A", "B" }) {
+        QListWidgetItem *item = itemNamed(&view, QLatin1String(name));
+        const bool selected = item == list->currentItem() && item->isSelected();
+        const QRect cell = list->visualItemRect(item);
+        // the thumbnail is drawn in its own colours, selected or not
+        const QPoint iconCentre(cell.center().x(), cell.top() + 4 + 32);
+        const QColor shown = image.pixelColor(iconCentre);
+        QVERIFY2(qAbs(shown.red() - flat.red()) <= 3 && qAbs(shown.green() - flat.green()) <= 3
+                     && qAbs(shown.blue() - flat.blue()) <= 3,
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(name), shown.name())));
+        // the selected one has a highlight frame along its edge
+        const QColor edge = image.pixelColor(cell.left() + 1, cell.center().y());
+        QCOMPARE(edge == highlight, selected);
+    }
+    QVERIFY(itemNamed(&view, QStringLiteral("A"))->isSelected());
 }
 
 QTEST_MAIN(tst_qtgradientviewn)

@@ -5,6 +5,7 @@
 #include "ui_qtgradientviewn.h"
 #include "qtgradientdialog.h"
 #include "qtgradientmanager.h"
+#include "qtgradientthumbnaildelegate.h"
 #include "qtgradientutils.h"
 
 #include <QtGui/QPainter>
@@ -30,6 +31,7 @@ qtgradientviewn::qtgradientviewn(QWidget *parent)
     list->setResizeMode(QListView::Adjust);
     list->setIconSize(QSize(64, 64));
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setItemDelegate(new QtGradientThumbnailDelegate(list));
 
     // translucent thumbnails show this checkerboard through
     const int cell = 18;
