@@ -5,6 +5,7 @@
 #include "ui_CStyleDesk.h"
 
 #include "CAddBtnForm.h"
+#include "CDiagnosticsController.h"
 #include "CCloseQuestion.h"
 #include "CEditorCommands.h"
 #include "CHighLighter.h"
@@ -125,6 +126,10 @@ void CStyleDesk::initWorkbench()
 
     auto* edit = ui->m_plainTextEdit;
     new CEditorCommands(edit);
+    // what Qt will make of the text, under the editor and in its gutter
+    auto* diagnostics = new CDiagnosticsController(edit);
+    ui->m_statusRow->insertWidget(0, diagnostics->statusLabel(), 1);
+    diagnostics->statusLabel()->show();
     const auto showPosition = [this, edit] {
         const QTextCursor cursor = edit->textCursor();
         ui->m_cursorPosLabel->setText(QStringLiteral("%1:%2")

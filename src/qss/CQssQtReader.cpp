@@ -158,7 +158,7 @@ private:
             return k;
         case CQssToken::String:
             for (int i = t.start + 1; i < t.end(); ++i) {
-                if (badEscapeAt(m_text, i, t.end())) {
+                if (badEscapeAt(m_text, i, t.end()) || m_text[i].unicode() == 0) {
                     push(INVALID, t.start, i - t.start);
                     m_stopped = true;
                     return k;
