@@ -386,6 +386,14 @@ void tst_CQssChecker::positions_data()
     QTest::newRow("bad colour name") << "QLabel { color: rde; }" << QStringList{ "1:17 warning BadColor" };
     QTest::newRow("bad hex colour") << "QLabel { color: #12345g; }" << QStringList{ "1:17 warning BadColor" };
     QTest::newRow("rgb with two values") << "QLabel { color: rgb(1, 2); }" << QStringList{ "1:17 warning BadColor" };
+    // colours are read by CQssColor, as the swatches read them, and as Qt does
+    QTest::newRow("rgb in capitals, which Qt does not read")
+        << "QLabel { color: RGB(1, 2, 3); }" << QStringList{ "1:17 warning BadColor" };
+    QTest::newRow("rgb out of range") << "QLabel { color: rgb(300, 0, 0); }" << QStringList{ "1:17 warning BadColor" };
+    QTest::newRow("hue out of range") << "QLabel { color: hsv(360, 0, 0); }" << QStringList{ "1:17 warning BadColor" };
+    QTest::newRow("#argb, which Qt does not read") << "QLabel { color: #8f00; }" << QStringList{ "1:17 warning BadColor" };
+    QTest::newRow("colour notations Qt reads") << "QLabel { color: rgb(1/2/3); color: rgba(1, 2, 3, 0.5);"
+        " color: hsla(1, 2, 3, 50%); color: #80ff0000; color: DarkSlateGray; }" << QStringList{};
     QTest::newRow("unit typo") << "QLabel { margin: 1xp; }" << QStringList{ "1:18 warning BadUnit" };
     QTest::newRow("misspelled gradient")
         << "QLabel { background: qlineargradiant(x1:0, y1:0, x2:1, y2:0, stop:0 red, stop:1 blue); }"

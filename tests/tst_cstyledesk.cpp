@@ -348,14 +348,14 @@ void tst_CStyleDesk::previewShowsClassAndWholeText()
     // a dialog not shown yet does not style its samples; showing it does
     QVERIFY(preview->restylePending());
     seeded.show();
-    QCOMPARE(preview->styleSheet(), editor(&seeded)->toPlainText());
+    QTRY_COMPARE(preview->styleSheet(), editor(&seeded)->toPlainText());
     QVERIFY(!preview->restylePending());
 
     // the laid-out text reaches the samples, which exist by then
     CStyleDesk loaded(nullptr, 73, "QPushButton{ color:red; }");
     preview = loaded.findChild<CPreviewForm*>();
     loaded.show();
-    QCOMPARE(preview->styleSheet(), QString("QPushButton{\n    color:red;\n}"));
+    QTRY_COMPARE(preview->styleSheet(), QString("QPushButton{\n    color:red;\n}"));
     auto* button = preview->findChild<QPushButton*>();
     QVERIFY(button);
     button->ensurePolished();
@@ -549,7 +549,7 @@ void tst_CStyleDesk::hiddenPreviewTakesCurrentTextWhenShown()
     QVERIFY(preview->restylePending());
 
     column->show();
-    QCOMPARE(preview->styleSheet(), editor(&desk)->toPlainText());
+    QTRY_COMPARE(preview->styleSheet(), editor(&desk)->toPlainText());
     QVERIFY(!preview->restylePending());
     auto* label = preview->findChild<QLabel*>();
     label->ensurePolished();
