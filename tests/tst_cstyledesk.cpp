@@ -117,6 +117,7 @@ private slots:
     void closeQuestionSwitchedOff();
     void failedSaveOnCloseKeepsDialogOpen();
     void destroyingNeverAsks();
+    void exportedClassKeepsItsSize();
 
     void shippedWordListFeedsCompleter();
     void wordListLines();
@@ -909,6 +910,13 @@ void tst_CStyleDesk::destroyingNeverAsks()
     QTest::qWait(50);
     QVERIFY(!modal.seen());
     QCOMPARE(rejected.count(), 0);
+}
+
+void tst_CStyleDesk::exportedClassKeepsItsSize()
+{
+    // hosts built against an earlier 1.x header allocate the dialog with the
+    // size they knew; new state lives in child objects, never in members
+    QCOMPARE(sizeof(CStyleDesk), sizeof(QDialog) + 7 * sizeof(void*));
 }
 
 void tst_CStyleDesk::shippedWordListFeedsCompleter()
