@@ -7,7 +7,10 @@
 #include "CQssChecker.h"
 #include "CQssTextEdit.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
+#include <QPointer>
+#include <QThreadPool>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -46,7 +49,7 @@ CDiagnosticsController::CDiagnosticsController(CQssTextEdit* edit)
 
     m_timer->setSingleShot(true);
     m_timer->setInterval(CheckDelay);
-    connect(m_timer, &QTimer::timeout, this, &CDiagnosticsController::checkNow);
+    connect(m_timer, &QTimer::timeout, this, &CDiagnosticsController::checkWhenIdle);
     connect(edit->document(), &QTextDocument::contentsChange, this,
             [this](int, int removed, int added) {
                 if (removed || added)
@@ -79,20 +82,49 @@ bool CDiagnosticsController::checkPending() const
 void CDiagnosticsController::scheduleCheck()
 {
     // restarted by each change: the check waits for a pause in typing
+    ++m_generation;
     m_timer->start();
 }
 
 void CDiagnosticsController::checkNow()
 {
     m_timer->stop();
+    ++m_generation;
+    apply(CQssChecker(m_edit->toPlainText()));
+}
+
+void CDiagnosticsController::checkWhenIdle()
+{
     const QString text = m_edit->toPlainText();
-    const CQssChecker checker(text);
-    m_findings = checker.findings();
+    if (text.size() < BackgroundLength) {
+        apply(CQssChecker(text));
+        return;
+    }
+    const int generation = ++m_generation;
+    const QPointer<CDiagnosticsController> self(this);
+    QThreadPool::globalInstance()->start([self, text, generation] {
+        const CQssChecker checker(text);
+        // back on the GUI thread, where the controller may be gone or the text changed
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, checker, generation] {
+                if (self && self->m_generation == generation && !self->m_timer->isActive())
+                    self->apply(checker);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void CDiagnosticsController::apply(const CQssChecker& checker)
+{
+    m_findings = checker.findings().mid(0, MaxMarked);
+    m_errors = checker.errorCount();
+    m_warnings = checker.warningCount();
     m_rejected = checker.qtRejects();
     m_crashes = checker.crashesQt();
 
     QTextDocument* document = m_edit->document();
-    const int end = int(text.size());
+    const int end = document->characterCount() - 1;
     QList<QTextEdit::ExtraSelection> selections;
     m_ranges.clear();
     for (const CQssFinding& f : m_findings) {
@@ -125,10 +157,8 @@ void CDiagnosticsController::checkNow()
 
 void CDiagnosticsController::showStatus()
 {
-    int errors = 0;
-    for (const CQssFinding& f : m_findings)
-        errors += f.isError() ? 1 : 0;
-    const int warnings = int(m_findings.size()) - errors;
+    const int errors = m_errors;
+    const int warnings = m_warnings;
 
     QString text;
     if (m_crashes)

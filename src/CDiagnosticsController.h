@@ -28,6 +28,10 @@ class CDiagnosticsController : public QObject
 public:
     /// Milliseconds after the last change before the text is checked again.
     static constexpr int CheckDelay = 400;
+    /// Longer texts are checked off the GUI thread, so typing never waits.
+    static constexpr int BackgroundLength = 100000;
+    /// At most this many findings are marked; the counts cover all.
+    static constexpr int MaxMarked = 1000;
 
     explicit CDiagnosticsController(CQssTextEdit* edit);
     ~CDiagnosticsController() override;
@@ -35,7 +39,10 @@ public:
     /// The status line; the owner places it under the editor.
     QLabel* statusLabel() const { return m_status; }
 
+    /// The findings marked in the text (the first MaxMarked).
     const QVector<CQssFinding>& findings() const { return m_findings; }
+    int errorCount() const { return m_errors; }
+    int warningCount() const { return m_warnings; }
     bool qtRejects() const { return m_rejected; }
     bool crashesQt() const { return m_crashes; }
     bool checkPending() const;
@@ -58,6 +65,8 @@ protected:
 
 private:
     void scheduleCheck();
+    void checkWhenIdle();
+    void apply(const class CQssChecker& checker);
     void showStatus();
     void paintGutter(QWidget* gutter);
     void gotoFinding(int index);
@@ -71,6 +80,9 @@ private:
     QVector<QTextCursor> m_ranges; // each finding's range, kept up to date by the document
     bool m_rejected = false;
     bool m_crashes = false;
+    int m_errors = 0;
+    int m_warnings = 0;
+    int m_generation = 0; // a background result for an older text is dropped
 };
 
 #endif // CDIAGNOSTICSCONTROLLER_H

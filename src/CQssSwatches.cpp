@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextBlock>
+#include <QtMath>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -94,11 +95,12 @@ int CQssSwatches::gapWidth() const
     return swatchSize() + 4;
 }
 
-void CQssSwatches::invalidate(int position, int /*charsRemoved*/, int /*charsAdded*/)
+void CQssSwatches::invalidate(int position, int /*charsRemoved*/, int charsAdded)
 {
     if (m_syncing)
         return;
-    const QTextBlock block = m_editor->document()->findBlock(position);
+    QTextDocument* document = m_editor->document();
+    const QTextBlock block = document->findBlock(position);
     int from = block.isValid() ? block.blockNumber() : 0;
     if (from < m_blocks.size()) {
         // a function still open at the changed line is scanned again from its start
@@ -107,7 +109,19 @@ void CQssSwatches::invalidate(int position, int /*charsRemoved*/, int /*charsAdd
         m_endState = m_blocks.at(from).start;
         m_blocks.resize(from);
     }
-    m_editor->viewport()->update();
+    // only the lines from the rescan to the change: the next paint lays out
+    // again, and so repaints, any other line on screen whose swatches moved;
+    // a whole-view update here would repaint every line on each keystroke
+    const QTextBlock first = document->findBlockByNumber(from);
+    const QTextBlock last = document->findBlock(position + charsAdded);
+    if (!first.isValid() || !last.isValid()) {
+        m_editor->viewport()->update();
+        return;
+    }
+    const QPointF offset = m_editor->contentOffset();
+    const qreal top = m_editor->blockBoundingGeometry(first).translated(offset).top();
+    const qreal bottom = m_editor->blockBoundingGeometry(last).translated(offset).bottom();
+    m_editor->viewport()->update(QRect(0, qFloor(top), m_editor->viewport()->width(), qCeil(bottom - top) + 1));
 }
 
 void CQssSwatches::ensureScanned(int lastBlock)

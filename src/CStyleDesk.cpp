@@ -136,6 +136,10 @@ void CStyleDesk::initWorkbench()
                                           .arg(cursor.blockNumber() + 1)
                                           .arg(cursor.positionInBlock() + 1));
     };
+    // room for long documents, so the row does not jitter as the caret moves
+    ui->m_cursorPosLabel->setMinimumWidth(
+        ui->m_cursorPosLabel->fontMetrics().horizontalAdvance(QStringLiteral("00000:0000")));
+    ui->m_cursorPosLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(edit, &QPlainTextEdit::cursorPositionChanged, this, showPosition);
     showPosition();
 }

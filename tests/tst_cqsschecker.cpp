@@ -117,6 +117,8 @@ private slots:
     void messages();
     void gradientThatCrashesQtIsAnError_data();
     void gradientThatCrashesQtIsAnError();
+    void hugeAndPathologicalTextsFinish_data();
+    void hugeAndPathologicalTextsFinish();
 };
 
 void tst_CQssChecker::initTestCase()
@@ -501,6 +503,45 @@ void tst_CQssChecker::gradientThatCrashesQtIsAnError()
     QCOMPARE(CQssQtReader::crashes(text), !expected.isEmpty());
     const QStringList found = describe(text).filter(QStringLiteral("Gradient"));
     QCOMPARE(found, expected.isEmpty() ? QStringList() : QStringList{ expected });
+}
+
+void tst_CQssChecker::hugeAndPathologicalTextsFinish_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("errors");
+    QTest::addColumn<int>("warnings");
+
+    // shapes that make a naive reader quadratic (Qt's own looks for the end
+    // of a rule again after each broken declaration) or recurse deeply
+    QTest::newRow("a rule of 100000 declarations without colon")
+        << QStringLiteral("QLabel {\n") + QStringLiteral("    color red;\n").repeated(100000) + QStringLiteral("}\n")
+        << 0 << 100000;
+    QTest::newRow("50000 nested unclosed gradients") << QStringLiteral("qlineargradient(").repeated(50000)
+        << 1 << 0;
+    QTest::newRow("50000 nested closed gradients")
+        << QStringLiteral("background: ") + QStringLiteral("qlineargradient(").repeated(50000)
+               + QStringLiteral(")").repeated(50000)
+        << 0 << 0;
+    QTest::newRow("a million (") << QStringLiteral("(").repeated(1000000) << 1 << 0;
+    QTest::newRow("200000 { then 200000 }")
+        << QStringLiteral("{").repeated(200000) + QStringLiteral("}").repeated(200000) << 400000 << 0;
+    // Qt drops the declaration and reads on; "b" is no property
+    QTest::newRow("a million dashes") << QStringLiteral("a { b: ") + QStringLiteral("-").repeated(1000000) + "; }"
+        << 0 << 1;
+}
+
+void tst_CQssChecker::hugeAndPathologicalTextsFinish()
+{
+    QFETCH(QString, text);
+    QFETCH(int, errors);
+    QFETCH(int, warnings);
+    const CQssChecker checker(text);
+    QCOMPARE(checker.errorCount() > 0, errors > 0);
+    if (errors > 1)
+        QVERIFY(checker.errorCount() > 1);
+    QCOMPARE(checker.warningCount(), warnings);
+    // the preview's gate answers as fast
+    QCOMPARE(CQssQtReader::crashes(text), false);
 }
 
 QTEST_GUILESS_MAIN(tst_CQssChecker)

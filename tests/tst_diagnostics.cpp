@@ -115,6 +115,8 @@ private slots:
     void f8GoesToNextFindingAndWraps();
     void tooltipShowsTheMessage();
     void previewNeverGetsGradientThatCrashesQt();
+    void longTextIsCheckedInTheBackground();
+    void markedFindingsAreCappedCountsAreNot();
 };
 
 void tst_Diagnostics::underlinePerFinding()
@@ -310,6 +312,38 @@ void tst_Diagnostics::previewNeverGetsGradientThatCrashesQt()
         QStringLiteral("QPushButton { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 red, stop:1 blue); }");
     d.edit->setPlainText(done);
     QTRY_COMPARE(d.preview->styleSheet(), done);
+}
+
+void tst_Diagnostics::longTextIsCheckedInTheBackground()
+{
+    Dialog d;
+    QString text = QStringLiteral("QLabel {\n    color: red;\n}\n").repeated(
+        CDiagnosticsController::BackgroundLength / 20);
+    text += QStringLiteral("QLabel:hovr { }\n");
+    QVERIFY(text.size() > CDiagnosticsController::BackgroundLength);
+    QSignalSpy checks(d.controller, &CDiagnosticsController::checked);
+    d.edit->setPlainText(text);
+    QTRY_COMPARE(checks.count(), 1);
+    QCOMPARE(d.controller->warningCount(), 1);
+    const QList<QTextEdit::ExtraSelection> layer = d.edit->extraSelectionLayer(CQssTextEdit::Diagnostics);
+    QCOMPARE(layer.size(), 1);
+    QCOMPARE(layer.first().cursor.selectedText(), QStringLiteral("hovr"));
+
+    // a result for a text that changed meanwhile is dropped, the new text wins
+    d.edit->setPlainText(text + QStringLiteral("QLabel { colr: red; }\n"));
+    QTRY_COMPARE(checks.count(), 2);
+    QCOMPARE(d.controller->warningCount(), 2);
+}
+
+void tst_Diagnostics::markedFindingsAreCappedCountsAreNot()
+{
+    Dialog d;
+    const int many = CDiagnosticsController::MaxMarked + 500;
+    d.setText(QStringLiteral("QLabel {\n") + QStringLiteral("    colr: red;\n").repeated(many) + QStringLiteral("}"));
+    QCOMPARE(d.controller->warningCount(), many);
+    QCOMPARE(d.controller->findings().size(), CDiagnosticsController::MaxMarked);
+    QCOMPARE(d.edit->extraSelectionLayer(CQssTextEdit::Diagnostics).size(), CDiagnosticsController::MaxMarked);
+    QVERIFY(d.status->text().contains(QStringLiteral("警告 %1").arg(many)));
 }
 
 QTEST_MAIN(tst_Diagnostics)

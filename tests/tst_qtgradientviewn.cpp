@@ -4,6 +4,7 @@
 #include "modalanswer.h"
 #include "qtgradientdialog.h"
 #include "qtgradientmanager.h"
+#include "qtgradientthumbnailengine.h"
 #include "qtgradientviewdialogn.h"
 #include "qtgradientviewn.h"
 
@@ -114,6 +115,7 @@ private slots:
     void actionsWithoutCurrentItem();
     void emptyIdGradientSurvivesAddingOthers();
     void translucentThumbnailShowsCheckerboard();
+    void thumbnailsPaintedWhenFirstShownAndKept();
 
     void chooserFrame();
     void chooserDoubleClickChooses();
@@ -455,6 +457,53 @@ void tst_qtgradientviewn::translucentThumbnailShowsCheckerboard()
     QVERIFY(checkerHits >= 6);
     const QColor red = iconPixel(QStringLiteral("solid"), 30, 20);
     QCOMPARE(red.rgb(), QColor(Qt::red).rgb());
+}
+
+void tst_qtgradientviewn::thumbnailsPaintedWhenFirstShownAndKept()
+{
+    QtGradientManager manager(nullptr);
+    for (int i = 0; i < 400; ++i)
+        manager.addGradient(QStringLiteral("g%1").arg(i, 3, 10, QLatin1Char('0')),
+                            sample(QColor::fromHsv(i % 360, 255, 255), Qt::black));
+    qtgradientviewn view(nullptr);
+    view.resize(300, 200);
+    const int before = QtGradientThumbnailEngine::paintedCount();
+    view.setGradientManager(&manager);
+    QCOMPARE(QtGradientThumbnailEngine::paintedCount(), before);
+
+    QListWidget *list = listOf(&view);
+    auto shownItems = [list] {
+        QSet<QListWidgetItem *> shown;
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->visualItemRect(list->item(i)).intersects(list->viewport()->rect()))
+                shown << list->item(i);
+        }
+        return shown;
+    };
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    list->viewport()->grab();
+    const QSet<QListWidgetItem *> first = shownItems();
+    QVERIFY(!first.isEmpty());
+    QVERIFY(first.size() < 100);
+    QCOMPARE(QtGradientThumbnailEngine::paintedCount() - before, first.size());
+
+    // scrolled down, the newly shown ones are painted; back up, none again
+    list->scrollToBottom();
+    list->viewport()->grab();
+    const QSet<QListWidgetItem *> last = shownItems();
+    QVERIFY(!last.intersects(first));
+    QCOMPARE(QtGradientThumbnailEngine::paintedCount() - before, first.size() + last.size());
+    list->scrollToTop();
+    list->viewport()->grab();
+    QCOMPARE(QtGradientThumbnailEngine::paintedCount() - before, first.size() + last.size());
+
+    // a changed gradient is painted anew, and shows its new colours
+    manager.changeGradient(QStringLiteral("g000"), sample(Qt::green, Qt::green));
+    const QImage image = list->viewport()->grab().toImage();
+    QCOMPARE(QtGradientThumbnailEngine::paintedCount() - before, first.size() + last.size() + 1);
+    const QRect r = list->visualItemRect(itemNamed(&view, QStringLiteral("g000")));
+    QCOMPARE(QColor(image.pixel(r.center().x(), r.top() + 24)).rgb(), QColor(Qt::green).rgb());
 }
 
 void tst_qtgradientviewn::chooserFrame()

@@ -65,8 +65,10 @@ QFont::Weight weightForCss(int css)
     return best->weight;
 }
 
+// a style name ("Book", "Bold Italic") would outrank the weight and style set here
 bool applyWeight(QStringView word, QFont *font)
 {
+    font->setStyleName(QString());
     if (word.compare(QLatin1String("normal"), Qt::CaseInsensitive) == 0) {
         font->setWeight(QFont::Normal);
         return true;
@@ -85,6 +87,7 @@ bool applyWeight(QStringView word, QFont *font)
 
 bool applyStyle(QStringView word, QFont *font)
 {
+    font->setStyleName(QString());
     if (word.compare(QLatin1String("italic"), Qt::CaseInsensitive) == 0)
         font->setStyle(QFont::StyleItalic);
     else if (word.compare(QLatin1String("oblique"), Qt::CaseInsensitive) == 0)

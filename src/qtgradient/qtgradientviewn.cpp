@@ -6,6 +6,7 @@
 #include "qtgradientdialog.h"
 #include "qtgradientmanager.h"
 #include "qtgradientthumbnaildelegate.h"
+#include "qtgradientthumbnailengine.h"
 #include "qtgradientutils.h"
 
 #include <QtGui/QPainter>
@@ -140,8 +141,9 @@ QString qtgradientviewn::currentGradient() const
 
 void qtgradientviewn::slotGradientAdded(const QString &id, const QGradient &gradient)
 {
+    // painted when the item first shows: a large library opens at once
     QListWidgetItem *item = new QListWidgetItem(
-        QIcon(QtGradientUtils::gradientPixmap(gradient, QSize(64, 64), false)), id, ui->listWidget);
+        QtGradientThumbnailEngine::icon(gradient, QSize(64, 64)), id, ui->listWidget);
     item->setToolTip(id);
     item->setSizeHint(QSize(72, 84));
     item->setFlags(item->flags() | Qt::ItemIsEditable);
@@ -168,7 +170,7 @@ void qtgradientviewn::slotGradientChanged(const QString &id, const QGradient &ne
     QListWidgetItem *item = m_idToItem.value(id);
     if (!item)
         return;
-    item->setIcon(QIcon(QtGradientUtils::gradientPixmap(newGradient, QSize(64, 64), false)));
+    item->setIcon(QtGradientThumbnailEngine::icon(newGradient, QSize(64, 64)));
 }
 
 void qtgradientviewn::slotGradientRemoved(const QString &id)
