@@ -66,6 +66,7 @@ QStringList describe(const QString& text)
     return out;
 }
 
+#ifdef STYLEDESK_HAVE_QCSS_ORACLE
 QString dump(const QString& text)
 {
     QStringList out;
@@ -75,7 +76,6 @@ QString dump(const QString& text)
     return out.join(QLatin1Char('\n'));
 }
 
-#ifdef STYLEDESK_HAVE_QCSS_ORACLE
 // the checker has an error exactly when Qt's parser drops the text (rejects
 // it, or reads a text with rules as bare declarations and loses them all)
 bool agrees(const QString& text, QString* why)
@@ -395,6 +395,7 @@ void tst_CQssChecker::positions_data()
     QTest::newRow("colour notations Qt reads") << "QLabel { color: rgb(1/2/3); color: rgba(1, 2, 3, 0.5);"
         " color: hsla(1, 2, 3, 50%); color: #80ff0000; color: DarkSlateGray; }" << QStringList{};
     QTest::newRow("unit typo") << "QLabel { margin: 1xp; }" << QStringList{ "1:18 warning BadUnit" };
+    QTest::newRow("an exponent is no unit") << "QLabel { min-width: 1e2; }" << QStringList{};
     QTest::newRow("misspelled gradient")
         << "QLabel { background: qlineargradiant(x1:0, y1:0, x2:1, y2:0, stop:0 red, stop:1 blue); }"
         << QStringList{ "1:22 warning UnknownFunction" };
