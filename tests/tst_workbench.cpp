@@ -16,6 +16,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QToolBar>
 #include <QTimer>
@@ -34,6 +35,7 @@ class tst_Workbench : public QObject
 private slots:
     void statusRowShowsLineAndColumn();
     void splitterPutsPreviewLeftAndNarrower();
+    void firstShowMakesRoomForTheToolStrip();
     void forcedStatesShowTheirRules_data();
     void forcedStatesShowTheirRules();
     void stateTogglesDriveTheDialogsPreview();
@@ -119,6 +121,35 @@ void tst_Workbench::splitterPutsPreviewLeftAndNarrower()
     const QList<int> sizes = splitter->sizes();
     QVERIFY2(sizes.at(0) < sizes.at(1), qPrintable(QStringLiteral("%1 vs %2").arg(sizes.at(0)).arg(sizes.at(1))));
     QVERIFY(sizes.at(0) > 0);
+
+    // the toggles fit whole, and the editor column is at least as wide as before
+    auto* bar = desk.findChild<CPreviewStateBar*>();
+    for (CSampleStates::State state : { CSampleStates::Hover, CSampleStates::Pressed, CSampleStates::Checked,
+                                        CSampleStates::Disabled, CSampleStates::Focus }) {
+        QToolButton* toggle = bar->toggle(state);
+        QCOMPARE(toggle->visibleRegion().boundingRect(), toggle->rect());
+    }
+
+    // the first show fits the split; later shows keep the user's
+    splitter->setSizes({ 330, splitter->width() - 330 - splitter->handleWidth() });
+    const QList<int> chosen = splitter->sizes();
+    desk.hide();
+    desk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desk));
+    QCOMPARE(splitter->sizes(), chosen);
+}
+
+void tst_Workbench::firstShowMakesRoomForTheToolStrip()
+{
+    CStyleDesk desk(nullptr, 73, QString());
+    QCOMPARE(desk.width(), 700);
+    desk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desk));
+    const int screenWidth = desk.screen()->availableGeometry().width();
+    // wider than its designed 700 px where the screen has the room
+    QVERIFY2(desk.width() > 700 && desk.width() <= screenWidth, qPrintable(QString::number(desk.width())));
+    auto* splitter = desk.findChild<QSplitter*>(QStringLiteral("m_splitter"));
+    QVERIFY(splitter->sizes().at(1) > splitter->sizes().at(0));
 }
 
 void tst_Workbench::forcedStatesShowTheirRules_data()
