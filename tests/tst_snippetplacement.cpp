@@ -30,6 +30,7 @@ private slots:
     void corpusThemes();
 };
 
+#ifdef STYLEDESK_HAVE_QCSS_ORACLE
 namespace {
 
 enum class Dialog { None, Color, Font, File, Gradient };
@@ -96,8 +97,6 @@ QVector<int> samplePositions(const QString &text)
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
     return positions;
 }
-
-#ifdef STYLEDESK_HAVE_QCSS_ORACLE
 
 struct RuleSeen
 {
@@ -172,8 +171,6 @@ QString compare(const QVector<RuleSeen> &before, const QString &after, const QSt
     return QString();
 }
 
-#endif
-
 // Runs the entry, answering its dialog; false when the dialog did not come.
 bool trigger(ToolBarFixture &f, const Entry &e, const QString &imageFile)
 {
@@ -219,6 +216,7 @@ bool trigger(ToolBarFixture &f, const Entry &e, const QString &imageFile)
 }
 
 } // namespace
+#endif
 
 void tst_SnippetPlacement::corpusThemes_data()
 {
