@@ -5,7 +5,8 @@
 # As root it runs apt-get; otherwise it prints the command to run and fails.
 set -eu
 
-packages="cmake g++ make pkg-config qtbase5-dev qtbase5-dev-tools fonts-wqy-microhei"
+# clang and its runtime libraries (libFuzzer, sanitizers) build the fuzz targets
+packages="cmake g++ make pkg-config qtbase5-dev qtbase5-dev-tools fonts-wqy-microhei clang libclang-rt-14-dev"
 missing=""
 for p in $packages; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
