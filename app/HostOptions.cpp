@@ -46,10 +46,12 @@ bool HostOptions::parse(const QStringList& arguments, QString* error)
     const QCommandLineOption dataRootOption(QStringLiteral("data-root"), QString(), QStringLiteral("DIR"));
     const QCommandLineOption screenshotOption(QStringLiteral("screenshot"), QString(), QStringLiteral("PNG"));
     const QCommandLineOption listOption(QStringLiteral("list-types"));
+    const QCommandLineOption checkOption(QStringLiteral("check"));
     const QCommandLineOption helpOption(QStringList { QStringLiteral("h"), QStringLiteral("help") });
 
     QCommandLineParser parser;
-    parser.addOptions({ typeOption, classOption, dataRootOption, screenshotOption, listOption, helpOption });
+    parser.addOptions({ typeOption, classOption, dataRootOption, screenshotOption, listOption, checkOption,
+                        helpOption });
     // the program name is not part of the arguments given here
     if (!parser.parse(QStringList(QStringLiteral("styledesk")) + arguments)) {
         *error = parser.errorText();
@@ -62,6 +64,19 @@ bool HostOptions::parse(const QStringList& arguments, QString* error)
     }
     if (parser.isSet(listOption)) {
         action = ListTypes;
+        return true;
+    }
+    if (parser.isSet(checkOption)) {
+        checkFiles = parser.positionalArguments();
+        if (checkFiles.isEmpty()) {
+            *error = QStringLiteral("--check needs at least one FILE (- for standard input)");
+            return false;
+        }
+        if (parser.isSet(screenshotOption)) {
+            *error = QStringLiteral("--check and --screenshot cannot be used together");
+            return false;
+        }
+        action = Check;
         return true;
     }
 
@@ -124,6 +139,7 @@ QString HostOptions::usage()
 {
     return QStringLiteral(
         "Usage: styledesk [--type CODE | --class NAME] [--data-root DIR] [--screenshot PNG] [FILE.qss]\n"
+        "       styledesk --check FILE...\n"
         "\n"
         "Edits the Qt style sheet in FILE with the style editor dialog. Every save\n"
         "(the save button or Ctrl+S) writes the text, flattened to one line, back to\n"
@@ -138,6 +154,9 @@ QString HostOptions::usage()
         "                     library (default: a per-user copy of the shipped files)\n"
         "  --screenshot PNG   show the dialog, save a picture of it to PNG and exit;\n"
         "                     without a display this runs on the offscreen platform\n"
+        "  --check FILE...    check the style sheets and print each mistake as\n"
+        "                     FILE:LINE:COL: error|warning: MESSAGE (- reads standard\n"
+        "                     input); exit 0 without errors, 1 with, 2 if unreadable\n"
         "  --list-types       list the object-type codes and their classes\n"
         "  -h, --help         show this help\n");
 }

@@ -11,7 +11,7 @@
 class HostOptions
 {
 public:
-    enum Action { Edit, ShowHelp, ListTypes };
+    enum Action { Edit, ShowHelp, ListTypes, Check };
 
     // Parses the arguments after the program name. On a usage error returns
     // false and sets a one-line message.
@@ -33,6 +33,7 @@ public:
     Action action = Edit;
     int type = -1; // -1: guess from the text
     QString file;
+    QStringList checkFiles; // --check: the files to check, "-" for standard input
     QString dataRoot;
     QString screenshot;
 };

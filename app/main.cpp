@@ -3,6 +3,7 @@
 
 // styledesk: edit a Qt style sheet file with the StyleDesk style editor.
 #include "DataRoot.h"
+#include "HostCheck.h"
 #include "HostOptions.h"
 #include "HostSession.h"
 #include "StyleFile.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTextStream>
 
 #include <cstdio>
@@ -63,6 +65,12 @@ int main(int argc, char* argv[])
     if (options.action == HostOptions::ListTypes) {
         out << HostOptions::typeList();
         return 0;
+    }
+    if (options.action == HostOptions::Check) {
+        // no application object: the check needs no display and opens no window
+        QFile in;
+        in.open(stdin, QIODevice::ReadOnly);
+        return HostCheck::run(options.checkFiles, &in, &out, &err);
     }
 
     // paths on the command line are relative to where the user started us

@@ -14,6 +14,8 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QFontDialog>
 #include <QGradient>
 #include <QGridLayout>
@@ -130,7 +132,7 @@ int stateIndex(const QString &name)
 
 // An unquoted url() ends at white space and cannot hold quotes, parentheses
 // or backslashes; Qt would reject the whole style sheet.
-QString urlValue(const QString &path)
+QString urlValue(const QString &path, const QString &prefix = QStringLiteral("../../"))
 {
     static const QString special = QStringLiteral("\"'()\\");
     bool needsQuotes = false;
@@ -141,11 +143,11 @@ QString urlValue(const QString &path)
         }
     }
     if (!needsQuotes)
-        return QStringLiteral("url(../../%1)").arg(path);
+        return QStringLiteral("url(%1%2)").arg(prefix, path);
     QString escaped = path;
     escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
     escaped.replace(QLatin1Char('"'), QLatin1String("\\\""));
-    return QStringLiteral("url(\"../../%1\")").arg(escaped);
+    return QStringLiteral("url(\"%1%2\")").arg(prefix, escaped);
 }
 
 } // namespace
@@ -394,14 +396,27 @@ bool CAddBtnForm::getFilePath(QString &text)
     QDir base{QString()};
     base.cdUp();
     base.cdUp();
-    dialog.setDirectory(base.absolutePath());
-    dialog.setNameFilter(QStringLiteral("Image Files(*.png *.jpg)"));
+    if (m_absoluteImagePaths) {
+        QStringList patterns;
+        const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+        for (const QByteArray &format : formats)
+            patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+        dialog.setNameFilters({tr("图片文件 (%1)").arg(patterns.join(QLatin1Char(' '))),
+                               tr("所有文件 (*)")});
+        dialog.setDirectory(QDir::homePath());
+    } else {
+        dialog.setDirectory(base.absolutePath());
+        dialog.setNameFilter(QStringLiteral("Image Files(*.png *.jpg)"));
+    }
     if (dialog.exec() != QDialog::Accepted)
         return false;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty())
         return false;
-    text += QStringLiteral(":%1;").arg(urlValue(base.relativeFilePath(files.first())));
+    if (m_absoluteImagePaths)
+        text += QStringLiteral(":%1;").arg(urlValue(QFileInfo(files.first()).absoluteFilePath(), QString()));
+    else
+        text += QStringLiteral(":%1;").arg(urlValue(base.relativeFilePath(files.first())));
     return true;
 }
 

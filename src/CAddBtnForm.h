@@ -46,6 +46,11 @@ public:
     void setTextEdit(QPlainTextEdit *edit);
     void initTool();
 
+    /// Image entries write absolute paths and offer every image format Qt
+    /// reads, for hosts whose working directory means nothing to the user.
+    bool absoluteImagePaths() const { return m_absoluteImagePaths; }
+    void setAbsoluteImagePaths(bool absolute) { m_absoluteImagePaths = absolute; }
+
     /// Writes the gradient library if it changed (once; the destructor
     /// calls it too). A failure is shown in a message box and signalled.
     bool saveLibrary();
@@ -95,6 +100,7 @@ private:
     QAction *m_addFontAction = nullptr;
     QAction *m_addBorderAction = nullptr;
     QAction *m_addState = nullptr;
+    bool m_absoluteImagePaths = false;
 };
 
 #endif // CADDBTNFORM_H

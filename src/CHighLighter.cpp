@@ -302,6 +302,19 @@ void CHighlighter::highlightBlock(const QString &text)
         highlightReference(text);
     else
         highlightFast(text);
+    if (m_spacingSource)
+        applySpacing();
+}
+
+void CHighlighter::applySpacing()
+{
+    const QVector<QPair<int, int>> room = m_spacingSource(currentBlock());
+    for (const auto &one : room) {
+        QTextCharFormat f = format(one.first);
+        f.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+        f.setFontLetterSpacing(one.second);
+        setFormat(one.first, 1, f);
+    }
 }
 
 void CHighlighter::highlightReference(const QString &text)

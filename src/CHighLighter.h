@@ -13,8 +13,10 @@
 #include <QTextCharFormat>
 #include <QVector>
 
+#include <functional>
 #include <vector>
 
+class QTextBlock;
 class QTextDocument;
 
 /*!
@@ -48,6 +50,15 @@ public:
     //! The number of single-line rules in force (depends on the installed fonts).
     int ruleCount() const { return highlightingRules.size(); }
 
+    /*!
+        Room to lay out after single characters of a block: pairs of the
+        character's offset in the block and extra pixels after it. The room
+        is letter spacing in the block's layout, never text of the document;
+        the editor paints colour swatches in it.
+    */
+    using SpacingSource = std::function<QVector<QPair<int, int>>(const QTextBlock &)>;
+    void setSpacingSource(SpacingSource source) { m_spacingSource = std::move(source); }
+
 protected:
     void highlightBlock(const QString &text) override;
 
@@ -63,7 +74,9 @@ private:
     void prepareMatching();
     void highlightReference(const QString &text);
     void highlightFast(const QString &text);
+    void applySpacing();
 
+    SpacingSource m_spacingSource;
     QVector<CHighlighter::HighlightingRule> highlightingRules;
     QRegExp commentStartExpression;
     QRegExp commentEndExpression;

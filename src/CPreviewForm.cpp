@@ -4,6 +4,7 @@
 #include "CPreviewForm.h"
 #include "ui_CPreviewForm.h"
 
+#include "qss/CQssQtReader.h"
 #include "qss/CQssSelectors.h"
 
 #include <QAction>
@@ -76,8 +77,13 @@ void CPreviewForm::setTextEdit(QPlainTextEdit *textEdit)
 
 void CPreviewForm::setStyleSheets(const QString &qss)
 {
+    const QString sheet = m_sampleStates->states() & CSampleStates::Focus ? CQssSelectors::forceFocus(qss) : qss;
+    // Qt 5.15 reads past its tokens on a gradient ending in "stop:)" or "x2:)",
+    // which typing produces on the way: the samples keep the last good sheet
+    if (CQssQtReader::crashes(sheet))
+        return;
     m_styleText = qss;
-    setStyleSheet(m_sampleStates->states() & CSampleStates::Focus ? CQssSelectors::forceFocus(qss) : qss);
+    setStyleSheet(sheet);
 }
 
 void CPreviewForm::setForcedStates(CSampleStates::States states)

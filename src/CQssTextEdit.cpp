@@ -5,6 +5,7 @@
 
 #include "CLineIndenter.h"
 #include "CLineNumberArea.h"
+#include "CQssSwatches.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -21,6 +22,7 @@ CQssTextEdit::CQssTextEdit(QWidget* parent)
     , c(nullptr)
 {
     lineNumberArea = new CLineNumberArea(this);
+    m_swatches = new CQssSwatches(this);
 
     connect(this, SIGNAL(blockCountChanged(int)), this, SLOT(updateLineNumberAreaWidth(int)));
     connect(this, SIGNAL(updateRequest(QRect,int)), this, SLOT(updateLineNumberArea(QRect,int)));
@@ -145,6 +147,14 @@ void CQssTextEdit::lineNumberAreaPaintEvent(QPaintEvent* event)
         bottom = top + static_cast<int>(blockBoundingRect(block).height());
         ++blockNumber;
     }
+}
+
+void CQssTextEdit::paintEvent(QPaintEvent* e)
+{
+    m_swatches->preparePaint();
+    QPlainTextEdit::paintEvent(e);
+    QPainter painter(viewport());
+    m_swatches->paint(&painter, e->rect());
 }
 
 void CQssTextEdit::focusInEvent(QFocusEvent* e)

@@ -9,6 +9,7 @@
 
 #include <array>
 
+class CQssSwatches;
 class QCompleter;
 
 /// Plain-text QSS editor with a line-number gutter and a word-completion popup.
@@ -36,6 +37,9 @@ public:
     void setExtraSelectionLayer(SelectionLayer layer, const QList<QTextEdit::ExtraSelection>& selections);
     QList<QTextEdit::ExtraSelection> extraSelectionLayer(SelectionLayer layer) const;
 
+    /// The colour and gradient swatches beside the values.
+    CQssSwatches* swatches() const { return m_swatches; }
+
     void lineNumberAreaPaintEvent(QPaintEvent* event);
     int lineNumberAreaWidth();
 
@@ -58,6 +62,7 @@ signals:
     void restyleNowRequested();
 
 protected:
+    void paintEvent(QPaintEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -70,10 +75,12 @@ private slots:
     void updateLineNumberArea(const QRect& rect, int dy);
 
 private:
+    friend class CQssSwatches;
     QString textUnderCursor() const;
 
     QCompleter* c;
     QWidget* lineNumberArea;
+    CQssSwatches* m_swatches;
     int m_gutterWidth = -1;
     std::array<QList<QTextEdit::ExtraSelection>, SelectionLayerCount> m_selectionLayers;
 };

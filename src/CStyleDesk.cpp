@@ -5,11 +5,15 @@
 #include "ui_CStyleDesk.h"
 
 #include "CAddBtnForm.h"
+#include "CCloseQuestion.h"
 #include "CEditorCommands.h"
 #include "CHighLighter.h"
 #include "CPreviewForm.h"
 #include "CPreviewStateBar.h"
 #include "CProgramCompleter.h"
+#include "CQssLayout.h"
+#include "CQssSwatches.h"
+#include "CQssTextEdit.h"
 #include "CSafeFile.h"
 #include "CSearchDialog.h"
 #include "qss/CQssSelectors.h"
@@ -21,9 +25,15 @@
 #include <QLabel>
 #include <QSplitter>
 #include <QStringListModel>
+#include <QScrollBar>
 #include <QTextBlock>
 
 CStyleDesk::CStyleDesk(QWidget* parent, int type, const QString& style)
+    : CStyleDesk(parent, type, style, LaidOutText)
+{
+}
+
+CStyleDesk::CStyleDesk(QWidget* parent, int type, const QString& style, TextMode mode)
     : QDialog(parent)
     , ui(new Ui::StyleDesk)
     , m_completer(nullptr)
@@ -33,10 +43,16 @@ CStyleDesk::CStyleDesk(QWidget* parent, int type, const QString& style)
     , m_preViewForm(nullptr)
     , m_searchDialog(nullptr)
 {
+    init(type, style, mode);
+}
+
+void CStyleDesk::init(int type, const QString& style, TextMode mode)
+{
     ui->setupUi(this);
     initialize();
     setTextEditAtb();
     initWorkbench();
+    new CCloseQuestion(this);
 
     const QString names = getObjNames(type);
     if (names.isEmpty()) {
@@ -47,12 +63,18 @@ CStyleDesk::CStyleDesk(QWidget* parent, int type, const QString& style)
             known = known || CPreviewForm::sampleClassNames().contains(name);
         if (!known)
             ui->m_previewWidget->hide();
-        setStyleText(style);
+        setStyleText(style, mode);
         if (known)
             m_preViewForm->setSampleClasses(classes);
     } else {
-        setObjNames(names, style);
+        setObjNames(names, style, mode);
     }
+
+    // the opened text is where editing starts: nothing to undo, nothing changed
+    QTextDocument* document = ui->m_plainTextEdit->document();
+    document->clearUndoRedoStacks();
+    document->setModified(false);
+    connect(document, &QTextDocument::modificationChanged, this, &CStyleDesk::modificationChanged);
 }
 
 CStyleDesk::~CStyleDesk()
@@ -127,6 +149,7 @@ void CStyleDesk::setTextEditAtb()
     m_ProCompleter->setTextEdit(ui->m_plainTextEdit);
 
     syntax = new CHighlighter(ui->m_plainTextEdit->document());
+    ui->m_plainTextEdit->swatches()->attachHighlighter(syntax);
 }
 
 QAbstractItemModel* CStyleDesk::modelFromFile(const QString& fileName)
@@ -177,29 +200,28 @@ QString CStyleDesk::getObjNames(int typeId)
     }
 }
 
-void CStyleDesk::setObjNames(const QString& names, const QString& style)
+void CStyleDesk::setObjNames(const QString& names, const QString& style, TextMode mode)
 {
-    if (style.isEmpty()) {
+    if (style.isEmpty() && mode == LaidOutText) {
         connect(ui->m_plainTextEdit, SIGNAL(textChanged()), this, SLOT(slot_updateStyleSheet()));
 
+        QString seed;
+        const QStringList parts = names.split(QLatin1Char(','), Qt::KeepEmptyParts);
+        for (const QString& part : parts)
+            seed += QLatin1String("\n") + part + QLatin1String("{\n    \n}");
+        // one step, so the preview is restyled once
+        ui->m_plainTextEdit->setPlainText(seed);
+
+        // the caret at the end of the indented line inside the last rule
         QTextCursor cursor = ui->m_plainTextEdit->textCursor();
         cursor.movePosition(QTextCursor::End, QTextCursor::MoveAnchor);
-        ui->m_plainTextEdit->setTextCursor(cursor);
-
-        const QStringList parts = names.split(QLatin1Char(','), Qt::KeepEmptyParts);
-        for (const QString& part : parts) {
-            QTextCursor insertion = ui->m_plainTextEdit->textCursor();
-            insertion.insertText(QLatin1String("\n") + part + QLatin1String("{\n    \n}"));
-        }
-
-        cursor = ui->m_plainTextEdit->textCursor();
         cursor.movePosition(QTextCursor::Left, QTextCursor::MoveAnchor, 2);
         ui->m_plainTextEdit->setTextCursor(cursor);
     } else {
-        setStyleText(style);
+        setStyleText(style, mode);
     }
 
-    emit sigObjNames(names);
+    Q_EMIT sigObjNames(names);
 }
 
 void CStyleDesk::slot_updateStyleSheet()
@@ -216,74 +238,80 @@ void CStyleDesk::slot_search()
 void CStyleDesk::slot_save()
 {
     m_preViewForm->slot_restyleNow();
-    emit styleSheetText(ui->m_plainTextEdit->toPlainText().simplified());
+    const QString text = CQssLayout::flatten(styleText());
+    // before the signal, so that a host whose save failed can set it again
+    ui->m_plainTextEdit->document()->setModified(false);
+    Q_EMIT styleSheetText(text);
 }
 
-void CStyleDesk::setStyleText(const QString& style)
+void CStyleDesk::setStyleText(const QString& style, TextMode mode)
 {
-    analyAllStyleText(style);
-    connect(ui->m_plainTextEdit, SIGNAL(textChanged()), this, SLOT(slot_updateStyleSheet()));
-    emit ui->m_plainTextEdit->textChanged();
+    CQssTextEdit* edit = ui->m_plainTextEdit;
+    edit->setPlainText(mode == TextAsWritten ? style : CQssLayout::layOut(style));
+    // a long sheet opens at its first line
+    edit->moveCursor(QTextCursor::Start);
+    edit->verticalScrollBar()->setValue(0);
+
+    connect(edit, SIGNAL(textChanged()), this, SLOT(slot_updateStyleSheet()));
+    Q_EMIT edit->textChanged();
 }
 
-void CStyleDesk::analyAllStyleText(const QString& style)
+QString CStyleDesk::styleText() const
 {
-    const QStringList parts = style.split(QLatin1Char('}'), Qt::KeepEmptyParts);
-    if (parts.size() == 1) {
-        analyKeyValue(style);
-        return;
-    }
-
-    for (const QString& part : parts) {
-        // white space after the last brace must not become a stray "}" rule,
-        // which Qt could no longer parse
-        if (part.trimmed().isEmpty())
-            continue;
-        analyOneWidget((part + QLatin1Char('}')).trimmed());
-    }
+    // toPlainText() would turn non-breaking spaces into plain ones
+    QString text = ui->m_plainTextEdit->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
 }
 
-void CStyleDesk::analyOneWidget(const QString& style)
+bool CStyleDesk::isModified() const
 {
-    const QStringList parts = style.split(QLatin1Char('{'), Qt::KeepEmptyParts);
-    if (parts.size() == 1)
-        ui->m_plainTextEdit->appendPlainText(style);
-
-    for (int i = 0; i < parts.size() - 1; ++i) {
-        const QString& part = parts.at(i);
-        if (part.isEmpty())
-            continue;
-        ui->m_plainTextEdit->appendPlainText(
-            QStringLiteral("%1{").arg(part, 0, QLatin1Char(' ')).trimmed());
-    }
-
-    const QString body = parts.last().trimmed().split(QLatin1Char('}'), Qt::KeepEmptyParts).first();
-    if (!body.isEmpty())
-        analyKeyValue(body.trimmed());
-
-    ui->m_plainTextEdit->appendPlainText(QStringLiteral("}"));
+    return ui->m_plainTextEdit->document()->isModified();
 }
 
-void CStyleDesk::analyKeyValue(const QString& style)
+void CStyleDesk::setModified(bool modified)
 {
-    const QStringList parts = style.split(QLatin1Char(';'), Qt::KeepEmptyParts);
-    QString text;
+    ui->m_plainTextEdit->document()->setModified(modified);
+}
 
-    for (int i = 0; i < parts.size(); ++i) {
-        const QString& part = parts.at(i);
-        if (part.isEmpty())
-            continue;
+bool CStyleDesk::askToSaveOnClose() const
+{
+    const CCloseQuestion* question = CCloseQuestion::of(this);
+    return question && question->isEnabled();
+}
 
-        text += QLatin1String("    ");
-        if (parts.size() == 1) {
-            text += part.trimmed();
+void CStyleDesk::setAskToSaveOnClose(bool ask)
+{
+    if (CCloseQuestion* question = CCloseQuestion::of(this))
+        question->setEnabled(ask);
+}
+
+bool CStyleDesk::absoluteImagePaths() const
+{
+    return m_btnForm->absoluteImagePaths();
+}
+
+void CStyleDesk::setAbsoluteImagePaths(bool absolute)
+{
+    m_btnForm->setAbsoluteImagePaths(absolute);
+}
+
+void CStyleDesk::reject()
+{
+    CCloseQuestion* question = CCloseQuestion::of(this);
+    if (isVisible() && isModified() && question && question->isEnabled()) {
+        switch (question->ask()) {
+        case CCloseQuestion::Save:
+            slot_save();
+            // the host could not keep the text
+            if (isModified())
+                return;
             break;
+        case CCloseQuestion::Discard:
+            break;
+        case CCloseQuestion::Cancel:
+            return;
         }
-        if (i + 1 < parts.size() && parts.at(i + 1).isEmpty())
-            text += QStringLiteral("%1;").arg(part.trimmed());
-        else
-            text += QStringLiteral("%1;\n").arg(part.trimmed());
     }
-
-    ui->m_plainTextEdit->appendPlainText(text);
+    QDialog::reject();
 }

@@ -41,6 +41,21 @@ inline bool accepts(const QString& text)
     return parse(text, &sheet);
 }
 
+/// Qt keeps the text as a widget's style sheet: it parses as a sheet or, if
+/// it has no rules, as bare declarations. A text with rules that only the
+/// declarations reading accepts keeps none of them (each "{...}" is skipped
+/// as a broken declaration), so the sheet is as good as dropped.
+inline bool keeps(const QString& text)
+{
+    QCss::Parser parser(text);
+    QCss::StyleSheet sheet;
+    if (parser.parse(&sheet, Qt::CaseInsensitive))
+        return true;
+    const bool hasRules = std::any_of(parser.symbols.cbegin(), parser.symbols.cend(),
+                                      [](const QCss::Symbol& s) { return s.token == QCss::LBRACE; });
+    return !hasRules && accepts(text);
+}
+
 inline QString dumpValue(const QCss::Value& v)
 {
     return QString::number(int(v.type)) + QLatin1Char('=') + v.toString();

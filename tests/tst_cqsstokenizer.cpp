@@ -51,6 +51,8 @@ private slots:
     void lineStates_data();
     void lineStates();
     void indexAt();
+    void qtScannerDialect_data();
+    void qtScannerDialect();
 };
 
 void tst_CQssTokenizer::tokens_data()
@@ -184,6 +186,42 @@ void tst_CQssTokenizer::indexAt()
     QCOMPARE(tokens.at(CQssTokenizer::indexAt(tokens, 8)).type, CQssToken::String);
     QCOMPARE(tokens.at(CQssTokenizer::indexAt(tokens, 9)).type, CQssToken::RightBrace);
     QCOMPARE(CQssTokenizer::indexAt(tokens, int(text.size())), -1);
+}
+
+void tst_CQssTokenizer::qtScannerDialect_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    // the checker reads a text the way Qt's own scanner does
+    QTest::newRow("plain") << "url(a.png)"
+        << "Ident'url' LeftParen'(' Ident'a' Delim'.' Ident'png' RightParen')'";
+    QTest::newRow("a quote inside opens a string") << "url(a\"b)"
+        << "Ident'url' LeftParen'(' Ident'a' String'\"b)'!";
+    QTest::newRow("semicolon inside") << "url(x;y)"
+        << "Ident'url' LeftParen'(' Ident'x' Semicolon';' Ident'y' RightParen')'";
+    QTest::newRow("a name starts with one dash at most") << "--x"
+        << "Delim'-' Ident'-x'";
+    QTest::newRow("a sign is a token of its own") << "-5px +.5"
+        << "Delim'-' Number'5px' Whitespace' ' Delim'+' Number'.5'";
+}
+
+void tst_CQssTokenizer::qtScannerDialect()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QStringList out;
+    const QVector<CQssToken> tokens =
+        CQssTokenizer::tokenize(text, CQssTokenizer::Normal, nullptr, CQssTokenizer::QtScanner);
+    int pos = 0;
+    for (const CQssToken& t : tokens) {
+        QCOMPARE(t.start, pos);
+        pos = t.end();
+        out << QString::fromLatin1(CQssTokenizer::typeName(t.type)) + QLatin1Char('\'')
+                + text.mid(t.start, t.length) + QLatin1Char('\'') + (t.unterminated ? QStringLiteral("!") : QString());
+    }
+    QCOMPARE(pos, int(text.size()));
+    QCOMPARE(out.join(QLatin1Char(' ')), expected);
 }
 
 QTEST_APPLESS_MAIN(tst_CQssTokenizer)

@@ -5,6 +5,11 @@
 #include "CPreviewForm.h"
 #include "CQssTextEdit.h"
 #include "CStyleDesk.h"
+#include "CQssTokenizer.h"
+
+#include "modalanswer.h"
+#include "qcssoracle.h"
+#include "qssgenerator.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -14,7 +19,9 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStringListModel>
 #include <QTextBlock>
@@ -37,6 +44,24 @@ QStringList lines(const QString& text)
 }
 
 QStringList parseWarnings;
+
+QString corpusText(const QString& name)
+{
+    QFile file(QStringLiteral(STYLEDESK_CORPUS_DIR "/qss/") + name);
+    return file.open(QFile::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+const char largestTheme[] = "Alexhuszagh__BreezeStyleSheets__stylesheet.qss";
+
+QStringList stringsOf(const QString& text)
+{
+    QStringList out;
+    for (const CQssToken& t : CQssTokenizer::tokenize(text)) {
+        if (t.type == CQssToken::String || t.type == CQssToken::Url)
+            out << text.mid(t.start, t.length);
+    }
+    return out;
+}
 
 void collectParseWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
@@ -77,6 +102,21 @@ private slots:
 
     void saveEmitsSimplifiedTextAndStaysOpen();
     void saveShortcut();
+
+    void openAndSaveKeepsWhatQtSees_data();
+    void openAndSaveKeepsWhatQtSees();
+    void openingIsNotUndoable_data();
+    void openingIsNotUndoable();
+    void longSheetOpensAtItsFirstLine();
+    void textAsWrittenOpensUnchanged_data();
+    void textAsWrittenOpensUnchanged();
+    void modifiedFollowsEditsSavesAndUndo();
+
+    void closeAsksToSaveChanges_data();
+    void closeAsksToSaveChanges();
+    void closeQuestionSwitchedOff();
+    void failedSaveOnCloseKeepsDialogOpen();
+    void destroyingNeverAsks();
 
     void shippedWordListFeedsCompleter();
     void wordListLines();
@@ -236,11 +276,11 @@ void tst_CStyleDesk::reformatting_data()
     QTest::newRow("empty text") << "" << QStringList { "" };
     QTest::newRow("multi-line input laid out again")
         << "QLabel{\n    color:red;\n}" << QStringList { "QLabel{", "    color:red;", "}" };
-    QTest::newRow("comment split like text")
+    QTest::newRow("comment splits nothing")
         << "QLabel{/* a; b */color:red;}"
-        << QStringList { "QLabel{", "    /* a;", "    b */color:red;", "}" };
-    QTest::newRow("closing brace without opening")
-        << "x}" << QStringList { "x}", "    x", "}" };
+        << QStringList { "QLabel{", "    /* a; b */color:red;", "}" };
+    QTest::newRow("closing brace without opening is kept once")
+        << "x}" << QStringList { "x}" };
 }
 
 void tst_CStyleDesk::reformatting()
@@ -565,6 +605,310 @@ void tst_CStyleDesk::saveShortcut()
     // a button's shortcut clicks it with a short animation
     QTRY_COMPARE(saved.count(), 1);
     QCOMPARE(saved.at(0).at(0).toString(), QString("QLabel{ color:red; }"));
+}
+
+void tst_CStyleDesk::openAndSaveKeepsWhatQtSees_data()
+{
+    QTest::addColumn<QString>("style");
+
+    const QDir corpus(QStringLiteral(STYLEDESK_CORPUS_DIR "/qss"));
+    const QStringList themes = corpus.entryList({ "*.qss" }, QDir::Files, QDir::Name);
+    QVERIFY(themes.size() >= 13);
+    for (const QString& name : themes)
+        QTest::newRow(qPrintable(name)) << corpusText(name);
+    for (quint32 seed = 1; seed <= 40; ++seed)
+        QTest::newRow(qPrintable(QString("generated %1").arg(seed))) << QssGenerator(seed).sheet();
+}
+
+void tst_CStyleDesk::openAndSaveKeepsWhatQtSees()
+{
+    QFETCH(QString, style);
+
+    auto saveOf = [](const QString& text) {
+        CStyleDesk desk(nullptr, 85, text);
+        QSignalSpy saved(&desk, &CStyleDesk::styleSheetText);
+        desk.findChild<QToolButton*>("m_saveBtn")->click();
+        return saved.count() == 1 ? saved.at(0).at(0).toString() : QString("<not saved>");
+    };
+    const QString saved = saveOf(style);
+    QVERIFY(!saved.contains('\n'));
+    QCOMPARE(stringsOf(saved), stringsOf(style));
+    // opening and saving again gives the same text
+    QCOMPARE(saveOf(saved), saved);
+
+#ifdef STYLEDESK_HAVE_QCSS_ORACLE
+    bool accepted = false;
+    const QString seen = QCssOracle::dump(style, &accepted);
+    QVERIFY(accepted);
+    QCOMPARE(QCssOracle::dump(saved), seen);
+#else
+    QSKIP("Qt's private style sheet parser is not available");
+#endif
+}
+
+void tst_CStyleDesk::openingIsNotUndoable_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("asWritten");
+
+    QTest::newRow("seeded") << 77 << QString() << false;
+    QTest::newRow("largest theme laid out") << 85 << corpusText(largestTheme) << false;
+    QTest::newRow("as written") << 73 << "QPushButton {\n  color: red;\n}\n" << true;
+}
+
+void tst_CStyleDesk::openingIsNotUndoable()
+{
+    QFETCH(int, code);
+    QFETCH(QString, style);
+    QFETCH(bool, asWritten);
+
+    CStyleDesk desk(nullptr, code, style, asWritten ? CStyleDesk::TextAsWritten : CStyleDesk::LaidOutText);
+    CQssTextEdit* edit = editor(&desk);
+    QVERIFY(!edit->document()->isUndoAvailable());
+    QVERIFY(!edit->document()->isModified());
+    QVERIFY(!desk.isModified());
+
+    const QString opened = edit->toPlainText();
+    QVERIFY(!opened.isEmpty());
+    desk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desk));
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit->toPlainText(), opened);
+    QVERIFY(!desk.isModified());
+}
+
+void tst_CStyleDesk::longSheetOpensAtItsFirstLine()
+{
+    CStyleDesk desk(nullptr, 77, corpusText(largestTheme));
+    desk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desk));
+    CQssTextEdit* edit = editor(&desk);
+    QVERIFY(edit->blockCount() > 2000);
+    QCOMPARE(edit->textCursor().position(), 0);
+    QCOMPARE(edit->verticalScrollBar()->value(), 0);
+    QCOMPARE(edit->cursorForPosition(QPoint(1, 1)).blockNumber(), 0);
+}
+
+void tst_CStyleDesk::textAsWrittenOpensUnchanged_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("text");
+
+    const QString commented = "/* header */\n\nQLabel { color: red; } /* one line */\n\nQLabel:hover{\n\tcolor:blue\n}\n";
+    QTest::newRow("layout and comments kept") << 77 << commented << commented;
+    QTest::newRow("empty text seeds nothing") << 77 << QString() << QString();
+    QTest::newRow("no class") << 85 << "a{b:c}" << "a{b:c}";
+    QTest::newRow("non-breaking space in a string kept")
+        << 77 << QString::fromUtf8("QLabel{qproperty-text:\"a\xc2\xa0" "b\";}") << QString::fromUtf8("QLabel{qproperty-text:\"a\xc2\xa0" "b\";}");
+    QTest::newRow("CR LF read as line breaks") << 77 << "QLabel{\r\n}\r\n" << "QLabel{\n}\n";
+}
+
+void tst_CStyleDesk::textAsWrittenOpensUnchanged()
+{
+    QFETCH(int, code);
+    QFETCH(QString, style);
+    QFETCH(QString, text);
+
+    CStyleDesk desk(nullptr, code, style, CStyleDesk::TextAsWritten);
+    QCOMPARE(desk.styleText(), text);
+    QCOMPARE(editor(&desk)->textCursor().position(), 0);
+    QVERIFY(!desk.isModified());
+
+    // the preview learns the class and the text as in the default mode
+    if (code == 77) {
+        desk.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&desk));
+        auto* preview = desk.findChild<CPreviewForm*>();
+        QVERIFY(preview->findChild<QLabel*>());
+        QTRY_COMPARE(preview->styleSheet(), editor(&desk)->toPlainText());
+    }
+
+    // saving hands the host the one-line text all the same
+    QSignalSpy saved(&desk, &CStyleDesk::styleSheetText);
+    desk.findChild<QToolButton*>("m_saveBtn")->click();
+    QCOMPARE(saved.count(), 1);
+    QVERIFY(!saved.at(0).at(0).toString().contains('\n'));
+    QCOMPARE(desk.styleText(), text);
+}
+
+void tst_CStyleDesk::modifiedFollowsEditsSavesAndUndo()
+{
+    CStyleDesk desk(nullptr, 77, "QLabel{color:red;}");
+    desk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desk));
+    QSignalSpy changed(&desk, &CStyleDesk::modificationChanged);
+    QCOMPARE(desk.property("modified").toBool(), false);
+
+    CQssTextEdit* edit = editor(&desk);
+    QTest::keyClick(edit, Qt::Key_X);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.last().at(0).toBool(), true);
+    QVERIFY(desk.isModified());
+
+    desk.findChild<QToolButton*>("m_saveBtn")->click();
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(changed.last().at(0).toBool(), false);
+
+    // undoing the saved edit is a change again, redoing it is the saved text
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(desk.isModified());
+    QTest::keyClick(edit, Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(!desk.isModified());
+
+    desk.setModified(true);
+    QVERIFY(desk.isModified());
+    QCOMPARE(changed.last().at(0).toBool(), true);
+}
+
+namespace {
+
+enum class CloseBy { Escape, CloseButton };
+
+void closeDialog(CStyleDesk* desk, CloseBy how)
+{
+    if (how == CloseBy::Escape)
+        QTest::keyClick(desk->findChild<CQssTextEdit*>("m_plainTextEdit"), Qt::Key_Escape);
+    else
+        desk->close(); // what the window's close button does
+}
+
+} // namespace
+
+void tst_CStyleDesk::closeAsksToSaveChanges_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<int>("saves");
+
+    const int none = -1;
+    for (const CloseBy how : { CloseBy::Escape, CloseBy::CloseButton }) {
+        const QByteArray by = how == CloseBy::Escape ? "Escape, " : "close button, ";
+        const int h = int(how);
+        QTest::newRow(by + "unchanged") << h << "" << none << false << true << 0;
+        QTest::newRow(by + "edited, save") << h << "x" << int(QMessageBox::Save) << true << true << 1;
+        QTest::newRow(by + "edited, do not save") << h << "x" << int(QMessageBox::Discard) << true << true << 0;
+        QTest::newRow(by + "edited, cancel") << h << "x" << int(QMessageBox::Cancel) << true << false << 0;
+        QTest::newRow(by + "edited and undone") << h << "x<undo>" << none << false << true << 0;
+        QTest::newRow(by + "edited and saved") << h << "x<save>" << none << false << true << 1;
+    }
+}
+
+void tst_CStyleDesk::closeAsksToSaveChanges()
+{
+    QFETCH(int, how);
+    QFETCH(QString, edit);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, closed);
+    QFETCH(int, saves);
+
+    CStyleDesk desk(nullptr, 77, "QLabel{color:red;}");
+    QVERIFY(desk.askToSaveOnClose());
+    desk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desk));
+    QSignalSpy saved(&desk, &CStyleDesk::styleSheetText);
+    QSignalSpy rejected(&desk, &QDialog::rejected);
+
+    CQssTextEdit* text = editor(&desk);
+    if (edit.startsWith('x')) {
+        text->moveCursor(QTextCursor::End);
+        QTest::keyClick(text, Qt::Key_X);
+    }
+    if (edit.endsWith("<undo>"))
+        QTest::keyClick(text, Qt::Key_Z, Qt::ControlModifier);
+    if (edit.endsWith("<save>"))
+        desk.findChild<QToolButton*>("m_saveBtn")->click();
+
+    QString question;
+    QStringList buttons;
+    ModalAnswer modal;
+    modal.when<QMessageBox>([&](QMessageBox* box) {
+        question = box->text();
+        for (QAbstractButton* button : box->buttons())
+            buttons << button->text();
+        if (QAbstractButton* button = box->button(QMessageBox::StandardButton(answer)))
+            QTest::mouseClick(button, Qt::LeftButton);
+    });
+    closeDialog(&desk, CloseBy(how));
+    // a question that never came leaves nothing to wait for
+    if (asked)
+        QTRY_VERIFY(modal.seen());
+    modal.stop();
+
+    QCOMPARE(modal.seen(), asked);
+    if (asked) {
+        QCOMPARE(question, QString::fromUtf8("保存更改?"));
+        buttons.sort();
+        QStringList expected { QString::fromUtf8("保存"), QString::fromUtf8("不保存"), QString::fromUtf8("取消") };
+        expected.sort();
+        QCOMPARE(buttons, expected);
+    }
+    QCOMPARE(desk.isVisible(), !closed);
+    QCOMPARE(rejected.count(), closed ? 1 : 0);
+    QCOMPARE(saved.count(), saves);
+    if (saves > 0)
+        QCOMPARE(saved.last().at(0).toString(), QString("QLabel{ color:red; }x"));
+    // the edit survives a cancelled close, and stays unsaved when not saved
+    QCOMPARE(desk.isModified(), edit == "x" && answer != int(QMessageBox::Save));
+}
+
+void tst_CStyleDesk::closeQuestionSwitchedOff()
+{
+    CStyleDesk desk(nullptr, 77, "QLabel{color:red;}");
+    desk.setAskToSaveOnClose(false);
+    QCOMPARE(desk.property("askToSaveOnClose").toBool(), false);
+    desk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desk));
+    QTest::keyClick(editor(&desk), Qt::Key_X);
+
+    ModalAnswer modal;
+    modal.when<QMessageBox>([](QMessageBox* box) { box->reject(); });
+    closeDialog(&desk, CloseBy::CloseButton);
+    QVERIFY(!desk.isVisible());
+    QTest::qWait(50);
+    QVERIFY(!modal.seen());
+}
+
+void tst_CStyleDesk::failedSaveOnCloseKeepsDialogOpen()
+{
+    CStyleDesk desk(nullptr, 77, "QLabel{color:red;}");
+    // a host that cannot store the text says so
+    connect(&desk, &CStyleDesk::styleSheetText, &desk, [&desk] { desk.setModified(true); });
+    desk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desk));
+    QTest::keyClick(editor(&desk), Qt::Key_X);
+
+    ModalAnswer modal;
+    modal.when<QMessageBox>([](QMessageBox* box) {
+        QTest::mouseClick(box->button(QMessageBox::Save), Qt::LeftButton);
+    });
+    closeDialog(&desk, CloseBy::Escape);
+    QTRY_VERIFY(modal.seen());
+    QVERIFY(desk.isVisible());
+    QVERIFY(desk.isModified());
+}
+
+void tst_CStyleDesk::destroyingNeverAsks()
+{
+    auto* desk = new CStyleDesk(nullptr, 77, "QLabel{color:red;}");
+    desk->show();
+    QVERIFY(QTest::qWaitForWindowExposed(desk));
+    QTest::keyClick(editor(desk), Qt::Key_X);
+    QVERIFY(desk->isModified());
+
+    QSignalSpy rejected(desk, &QDialog::rejected);
+    ModalAnswer modal;
+    modal.when<QMessageBox>([](QMessageBox* box) { box->reject(); });
+    delete desk;
+    QTest::qWait(50);
+    QVERIFY(!modal.seen());
+    QCOMPARE(rejected.count(), 0);
 }
 
 void tst_CStyleDesk::shippedWordListFeedsCompleter()

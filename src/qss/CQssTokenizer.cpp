@@ -39,7 +39,7 @@ inline bool isNameChar(QChar c)
 class Scanner
 {
 public:
-    explicit Scanner(QStringView text) : s(text), n(int(text.size())) {}
+    Scanner(QStringView text, bool qt) : s(text), n(int(text.size())), qtScanner(qt) {}
 
     QChar at(int i) const { return i < n ? s[i] : QChar(); }
 
@@ -53,7 +53,8 @@ public:
         if (isNameStart(s[i]) || escapeAt(i))
             return true;
         if (s[i] == QLatin1Char('-'))
-            return i + 1 < n && (isNameStart(s[i + 1]) || s[i + 1] == QLatin1Char('-') || escapeAt(i + 1));
+            return i + 1 < n
+                && (isNameStart(s[i + 1]) || (!qtScanner && s[i + 1] == QLatin1Char('-')) || escapeAt(i + 1));
         return false;
     }
 
@@ -157,7 +158,7 @@ public:
         if (i >= n)
             return false;
         QChar c = s[i];
-        if (c == QLatin1Char('+') || c == QLatin1Char('-')) {
+        if (!qtScanner && (c == QLatin1Char('+') || c == QLatin1Char('-'))) {
             ++i;
             c = at(i);
         }
@@ -187,6 +188,7 @@ public:
 
     QStringView s;
     int n;
+    bool qtScanner;
 };
 
 CQssToken::Type punctuation(QChar c)
@@ -207,9 +209,10 @@ CQssToken::Type punctuation(QChar c)
 
 } // namespace
 
-QVector<CQssToken> CQssTokenizer::tokenize(QStringView text, State initial, State* endState)
+QVector<CQssToken> CQssTokenizer::tokenize(QStringView text, State initial, State* endState,
+                                           Dialect dialect)
 {
-    const Scanner sc(text);
+    const Scanner sc(text, dialect == QtScanner);
     const int n = sc.n;
     QVector<CQssToken> tokens;
     tokens.reserve(n / 4 + 1);
@@ -251,7 +254,7 @@ QVector<CQssToken> CQssTokenizer::tokenize(QStringView text, State initial, Stat
             bool closed = false;
             i = sc.skipString(i, &closed);
             push(CQssToken::String, start, i, !closed);
-        } else if (sc.urlAt(i) && (i == 0 || !isNameChar(text[i - 1]))) {
+        } else if (dialect == StyleEditor && sc.urlAt(i) && (i == 0 || !isNameChar(text[i - 1]))) {
             bool closed = false;
             i = sc.skipUrl(i + 4, &closed);
             push(CQssToken::Url, start, i, !closed);

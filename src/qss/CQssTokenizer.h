@@ -60,12 +60,18 @@ public:
     /// What is still open at a point of the text, for line-by-line use.
     enum State { Normal = 0, InComment = 1 };
 
+    /// Whose reading of the text: the editor's, or that of Qt 5.15's own
+    /// scanner, which has no url token ("url(" is a name and a parenthesis,
+    /// followed by ordinary tokens), starts a name with at most one "-" and
+    /// gives a number's sign a token of its own.
+    enum Dialect { StyleEditor, QtScanner };
+
     static QVector<CQssToken> tokenize(QStringView text, State initial = Normal,
-                                       State* endState = nullptr);
+                                       State* endState = nullptr, Dialect dialect = StyleEditor);
     static QVector<CQssToken> tokenize(const QString& text, State initial = Normal,
-                                       State* endState = nullptr)
+                                       State* endState = nullptr, Dialect dialect = StyleEditor)
     {
-        return tokenize(QStringView(text), initial, endState);
+        return tokenize(QStringView(text), initial, endState, dialect);
     }
 
     /// The index of the token that covers @p pos (start <= pos < end), or -1.

@@ -15,6 +15,13 @@ class QtGradientUtils
 public:
     /// The QSS gradient function, e.g. "qlineargradient(spread:pad, x1:0, ...)".
     static QString styleSheetCode(const QGradient &gradient);
+    /**
+     * The gradient of one QSS gradient function, from its name to its closing
+     * parenthesis, read as Qt's style sheets read it; in
+     * QGradient::StretchToDeviceMode. Anything else gives QGradient() and
+     * *ok false.
+     */
+    static QGradient gradientFromStyleSheetCode(const QString &code, bool *ok = nullptr);
     /// "rgba(r, g, b, a)" that Qt's style sheet reader takes back as this colour.
     static QString styleSheetRgba(const QColor &color);
     /// A thumbnail of @p size, drawn over a centred checkerboard if asked.
