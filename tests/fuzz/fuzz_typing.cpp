@@ -14,6 +14,7 @@
 
 namespace {
 
+// no Escape: it reaches the dialog, which then asks whether to close
 struct Key
 {
     int key;
@@ -27,7 +28,7 @@ const Key kKeys[] = {
     {Qt::Key_Slash, "/"}, {Qt::Key_Asterisk, "*"}, {Qt::Key_Backslash, "\\"},
     {Qt::Key_Return, "\r"}, {Qt::Key_Enter, "\r"}, {Qt::Key_Tab, "\t"}, {Qt::Key_Backspace, ""},
     {Qt::Key_Delete, ""}, {Qt::Key_Left, ""}, {Qt::Key_Right, ""}, {Qt::Key_Up, ""},
-    {Qt::Key_Down, ""}, {Qt::Key_Home, ""}, {Qt::Key_End, ""}, {Qt::Key_Escape, ""},
+    {Qt::Key_Down, ""}, {Qt::Key_Home, ""}, {Qt::Key_End, ""},
     {Qt::Key_Space, " "}, {Qt::Key_A, "a"}, {Qt::Key_C, "c"}, {Qt::Key_Q, "Q"},
     {Qt::Key_Minus, "-"}, {Qt::Key_NumberSign, "#"}, {Qt::Key_0, "0"},
 };
