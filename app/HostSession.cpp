@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
 #include <QTextStream>
@@ -30,7 +31,17 @@ HostSession::~HostSession()
 
 void HostSession::open(int type, const QString& style)
 {
-    m_desk = std::make_unique<CStyleDesk>(nullptr, type, style);
+    m_onDisk = !m_file.isEmpty() && QFileInfo::exists(m_file);
+    // a new file starts from the seeded rule; an existing one as it is
+    m_desk = std::make_unique<CStyleDesk>(nullptr, type, style,
+                                          m_onDisk ? CStyleDesk::TextAsWritten : CStyleDesk::LaidOutText);
+    // the program's working directory means nothing to the user's file
+    m_desk->setAbsoluteImagePaths(true);
+    m_written = m_desk->styleText();
+    if (!m_file.isEmpty()) {
+        m_desk->setWindowTitle(QStringLiteral("%1[*] - %2").arg(QFileInfo(m_file).fileName(), m_desk->windowTitle()));
+        connect(m_desk.get(), &CStyleDesk::modificationChanged, m_desk.get(), &QWidget::setWindowModified);
+    }
     // a top-level editor gets room for the whole tool bar and the preview
     m_desk->resize(m_desk->size().expandedTo(m_desk->sizeHint()));
     connect(m_desk.get(), &CStyleDesk::styleSheetText, this, &HostSession::save);
@@ -48,13 +59,22 @@ void HostSession::save(const QString& style)
         return;
     }
 
+    const QString text = m_desk->styleText();
+    if (m_onDisk && text == m_written && QFileInfo::exists(m_file)) {
+        m_unsaved = false;
+        return;
+    }
     QString error;
-    m_unsaved = !StyleFile::write(m_file, style, &error);
+    m_unsaved = !StyleFile::write(m_file, text, &error);
     if (m_unsaved) {
         // the text stays in the editor; the user can fix the cause and save again
+        m_desk->setModified(true);
         *m_err << "styledesk: " << error << '\n';
         m_err->flush();
+        return;
     }
+    m_written = text;
+    m_onDisk = true;
 }
 
 static void processEventsFor(int milliseconds)

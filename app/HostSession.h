@@ -18,7 +18,8 @@ class HostSession : public QObject
     Q_OBJECT
 
 public:
-    // Saves go to @p file, or to @p out when the file name is empty.
+    // Saves go to @p file, or to @p out when the file name is empty. A file
+    // is edited as written and saved as the editor holds it.
     HostSession(const QString& file, QTextStream* out, QTextStream* err, QObject* parent = nullptr);
     ~HostSession() override;
 
@@ -40,6 +41,9 @@ private:
     QTextStream* m_err;
     std::unique_ptr<CStyleDesk> m_desk;
     bool m_unsaved = false;
+    // the text as the file holds it, to leave an unchanged file alone
+    QString m_written;
+    bool m_onDisk = false;
 };
 
 #endif // HOSTSESSION_H

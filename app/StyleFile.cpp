@@ -49,7 +49,15 @@ bool StyleFile::read(const QString& path, QString* text, QString* error)
 
 bool StyleFile::write(const QString& path, const QString& text, QString* error)
 {
-    QByteArray bytes = text.toUtf8();
-    bytes.append('\n');
+    // the editor knows only "\n"; the file keeps the conventions it had
+    static const QByteArray bom("\xef\xbb\xbf");
+    QByteArray old;
+    QString ignored;
+    const bool existed = CSafeFile::read(path, &old, &ignored) == CSafeFile::Read;
+    const int firstBreak = existed ? old.indexOf('\n') : -1;
+    const bool crlf = firstBreak > 0 && old.at(firstBreak - 1) == '\r';
+
+    QByteArray bytes = existed && old.startsWith(bom) ? bom : QByteArray();
+    bytes += crlf ? QString(text).replace(QLatin1Char('\n'), QLatin1String("\r\n")).toUtf8() : text.toUtf8();
     return CSafeFile::write(path, bytes, error);
 }

@@ -14,7 +14,9 @@ public:
     // that cannot be read, is no regular file, is too large or is not UTF-8.
     static bool read(const QString& path, QString* text, QString* error);
 
-    // Replaces the file in one step: a failed write leaves the old file as it was.
+    // Replaces the file in one step with the text as it stands: a failed
+    // write leaves the old file as it was. The old file's byte order mark
+    // and CR LF line breaks are kept.
     static bool write(const QString& path, const QString& text, QString* error);
 };
 

@@ -4,7 +4,9 @@
 #include "CAddBtnForm.h"
 #include "ui_CAddBtnForm.h"
 
+#include "CDeclarationInserter.h"
 #include "CGradientLibraryFile.h"
+#include "CQssValueReader.h"
 #include "CQssTextEdit.h"
 #include "qtgradientmanager.h"
 #include "qtgradientutils.h"
@@ -325,6 +327,7 @@ void CAddBtnForm::slot_addStates(const QString &name)
 
 void CAddBtnForm::slot_recvWidgetType(const QString &type)
 {
+    m_widgetType = type;
     SActionIndexList list;
     for (const FilterRow &row : filterRows()) {
         bool applies = false;
@@ -372,13 +375,8 @@ void CAddBtnForm::insertQssEdit(const QString &text)
 {
     if (!m_plainTextEdit)
         return;
-    // one edit block: one Undo takes the whole declaration back
-    QTextCursor cursor = m_plainTextEdit->textCursor();
-    cursor.beginEditBlock();
-    if (cursor.block().length() > 5)
-        cursor.insertText(QStringLiteral("\n    "));
-    cursor.insertText(text);
-    cursor.endEditBlock();
+    // never into a name, a value, a comment or a string, never outside a rule
+    CDeclarationInserter::insert(m_plainTextEdit, text, m_widgetType);
     restyleNow();
 }
 
@@ -425,6 +423,13 @@ bool CAddBtnForm::getColor(QString &text)
     QColorDialog dialog;
     dialog.setOption(QColorDialog::ShowAlphaChannel);
     dialog.setWindowTitle(tr("选择颜色"));
+    QString property;
+    QString value;
+    if (CDeclarationInserter::declarationUnderCaret(m_plainTextEdit, &property, &value)) {
+        const QColor start = CQssValueReader::firstColor(value);
+        if (start.isValid())
+            dialog.setCurrentColor(start);
+    }
     if (dialog.exec() != QDialog::Accepted)
         return false;
     const QColor color = dialog.currentColor();
@@ -440,20 +445,34 @@ bool CAddBtnForm::getColor(QString &text)
 bool CAddBtnForm::getFont(QString &text)
 {
     QFontDialog dialog;
+    QString property;
+    QString value;
+    if (CDeclarationInserter::declarationUnderCaret(m_plainTextEdit, &property, &value)) {
+        QFont start = dialog.currentFont();
+        if (CQssValueReader::applyFont(property, value, &start))
+            dialog.setCurrentFont(start);
+    }
     if (dialog.exec() != QDialog::Accepted)
         return false;
     const QFont font = dialog.currentFont();
-    const QStringList words = font.styleName().split(QLatin1Char(' '), Qt::KeepEmptyParts);
+    // Qt's style sheets know the weights normal, bold and 100 to 900 only,
+    // and the dialog's size is in points
+    const QString weight = CQssValueReader::cssWeight(font);
+    const QStringList words = font.styleName().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    bool namesWeight = false;
     for (const QString &word : words) {
-        if (word == QLatin1String("Regular"))
-            continue;
-        if (word == QLatin1String("Italic"))
-            text += QStringLiteral("font-style:%1;\n    ").arg(word);
-        else
-            text += QStringLiteral("font-weight:%1;\n    ").arg(word);
+        if (word != QLatin1String("Regular") && word != QLatin1String("Italic") && word != QLatin1String("Oblique"))
+            namesWeight = true;
     }
-    text += QStringLiteral("font-size:%1px;\n    font-family:%2;")
-                .arg(QString::number(font.pointSize()), font.family());
+    if (namesWeight || weight != QLatin1String("normal"))
+        text += QStringLiteral("font-weight:%1;\n    ").arg(weight);
+    if (font.style() == QFont::StyleItalic)
+        text += QLatin1String("font-style:italic;\n    ");
+    else if (font.style() == QFont::StyleOblique)
+        text += QLatin1String("font-style:oblique;\n    ");
+    const QString size = font.pointSizeF() > 0 ? QString::number(font.pointSizeF()) + QLatin1String("pt")
+                                               : QString::number(font.pixelSize()) + QLatin1String("px");
+    text += QStringLiteral("font-size:%1;\n    font-family:%2;").arg(size, font.family());
     if (font.underline()) {
         text += QLatin1String("\n    text-decoration:underline");
         if (font.strikeOut())

@@ -100,6 +100,8 @@ private:
     QAction *m_addFontAction = nullptr;
     QAction *m_addBorderAction = nullptr;
     QAction *m_addState = nullptr;
+    // the styled class, for a rule made when the text has none
+    QString m_widgetType;
     bool m_absoluteImagePaths = false;
 };
 

@@ -276,8 +276,20 @@ void CEditorCommands::highlightCurrentLine()
 void CEditorCommands::highlightBrackets()
 {
     QList<QTextEdit::ExtraSelection> marks;
-    const QString text = m_editor->toPlainText();
     const int pos = m_editor->textCursor().position();
+    // no bracket character beside the caret, so no bracket token: the common
+    // case while typing needs neither the whole text nor its tokens
+    const auto isBracket = [this](int at) {
+        const QChar c = m_editor->document()->characterAt(at);
+        return c == QLatin1Char('{') || c == QLatin1Char('}') || c == QLatin1Char('(')
+            || c == QLatin1Char(')') || c == QLatin1Char('[') || c == QLatin1Char(']');
+    };
+    if (!isBracket(pos) && (pos == 0 || !isBracket(pos - 1))) {
+        if (!m_editor->extraSelectionLayer(CQssTextEdit::Brackets).isEmpty())
+            m_editor->setExtraSelectionLayer(CQssTextEdit::Brackets, marks);
+        return;
+    }
+    const QString text = m_editor->toPlainText();
     if (text.size() > MaxBracketTextLength) {
         m_editor->setExtraSelectionLayer(CQssTextEdit::Brackets, marks);
         return;

@@ -97,7 +97,61 @@ QString withoutCaptures(const QString &pattern)
     return out;
 }
 
+// The nine configurable colours, in this order.
+const struct {
+    const char *key;
+    QRgb fallback;
+} colourSettings[] = {
+    {"ColorOfLocationFormat", qRgb(0x80, 0x80, 0x00)},
+    {"ColorOfObjectFormat", qRgb(0x00, 0x00, 0xff)},
+    {"ColorOfFunctionFormat", qRgb(0x80, 0x00, 0x00)},
+    {"ColorOfClassesFormat", qRgb(0x00, 0x80, 0x80)},
+    {"ColorOfValuesFormat", qRgb(0x00, 0x00, 0xff)},
+    {"ColorOfPseudoStatesFormat", qRgb(0x80, 0x00, 0x80)},
+    {"ColorOfSubControlsFormat", qRgb(0x80, 0x00, 0x00)},
+    {"ColorOfColorsFormat", qRgb(85, 170, 255)},
+    {"ColorOfCommentFormat", qRgb(0xff, 0x00, 0x00)},
+};
+enum ColourIndex { Location, Object, Function, Classes, Values, PseudoStates, SubControls, Colors, Comment };
+
+QVector<QColor> settingsColours()
+{
+    const QSettings settings(QStringLiteral("Corvel"), QStringLiteral("Corvel Style Desk"));
+    QVector<QColor> colours;
+    for (const auto &entry : colourSettings)
+        colours << settingsColor(settings, entry.key, QColor(entry.fallback));
+    return colours;
+}
+
+int rulesBuiltCount = 0;
+
 } // namespace
+
+struct CHighlighter::Rules
+{
+    void build();
+    void appendRules(const QStringList &patterns, const QTextCharFormat &format);
+    void prepareMatching();
+
+    // what the rules were built from
+    QVector<QColor> colours;
+    QStringList fontFamilies;
+
+    QVector<HighlightingRule> highlightingRules;
+    QTextCharFormat multiLineCommentFormat;
+    // Rules whose pattern is a small set of fixed strings ("top", "[0-9]")
+    // form groups; the matcher holds every group's strings, then the probes.
+    CLiteralMatcher matcher;
+    int memberCount = 0;
+    std::vector<int> memberGroup;     // matcher string -> its group
+    std::vector<int> groupRule;       // group -> the last rule with that set
+    std::vector<Expression> expressions;
+    int probeCount = 0;
+    int commentStartProbe = -1;
+    int commentEndProbe = -1;
+    QVector<QTextCharFormat> formats; // distinct formats
+    std::vector<int> ruleFormat;      // rule -> index into formats; one more for multi-line comments
+};
 
 CHighlighter::CHighlighter(QTextDocument *parent)
     : CHighlighter(parent, QFontDatabase().families())
@@ -106,14 +160,48 @@ CHighlighter::CHighlighter(QTextDocument *parent)
 
 CHighlighter::CHighlighter(QTextDocument *parent, const QStringList &fontFamilies)
     : QSyntaxHighlighter(parent)
+    , m_rules(rulesFor(fontFamilies))
+    , m_expressions(m_rules->expressions)
+    , commentStartExpression(QStringLiteral("/\\*"), Qt::CaseSensitive, QRegExp::RegExp)
+    , commentEndExpression(QStringLiteral("\\*/"), Qt::CaseSensitive, QRegExp::RegExp)
 {
-    buildRules(fontFamilies);
-    prepareMatching();
+    m_groupLine.assign(m_rules->groupRule.size(), 0);
+    m_groupEnd.assign(m_rules->groupRule.size(), 0);
+    m_probeLine.assign(size_t(m_rules->probeCount), 0);
+    m_probeStarts.resize(size_t(m_rules->probeCount));
 }
 
 CHighlighter::~CHighlighter() = default;
 
-void CHighlighter::appendRules(const QStringList &patterns, const QTextCharFormat &format)
+int CHighlighter::ruleCount() const
+{
+    return m_rules->highlightingRules.size();
+}
+
+int CHighlighter::rulesBuilt()
+{
+    return rulesBuiltCount;
+}
+
+std::shared_ptr<const CHighlighter::Rules> CHighlighter::rulesFor(const QStringList &fontFamilies)
+{
+    // the GUI thread's: every highlighter lives there
+    static std::shared_ptr<const Rules> shared;
+    const QVector<QColor> colours = settingsColours();
+    if (!shared || shared->colours != colours || shared->fontFamilies != fontFamilies) {
+        auto rules = std::make_shared<Rules>();
+        rules->colours = colours;
+        rules->fontFamilies = fontFamilies;
+        rules->build();
+        rules->prepareMatching();
+        shared = std::move(rules);
+        ++rulesBuiltCount;
+    }
+    return shared;
+}
+
+
+void CHighlighter::Rules::appendRules(const QStringList &patterns, const QTextCharFormat &format)
 {
     for (const QString &pattern : patterns) {
         HighlightingRule rule;
@@ -123,15 +211,14 @@ void CHighlighter::appendRules(const QStringList &patterns, const QTextCharForma
     }
 }
 
-void CHighlighter::buildRules(const QStringList &fontFamilies)
+void CHighlighter::Rules::build()
 {
-    const QSettings settings(QStringLiteral("Corvel"), QStringLiteral("Corvel Style Desk"));
 
-    locationFormat = foregroundFormat(settingsColor(settings, "ColorOfLocationFormat", QColor(0x80, 0x80, 0x00)));
+    const QTextCharFormat locationFormat = foregroundFormat(colours.at(Location));
     const QStringList locationKeywordPatterns = latin1List({"top", "left", "bottom", "right", "center", "stop"});
     appendRules(locationKeywordPatterns, locationFormat);
 
-    objectFormat = foregroundFormat(settingsColor(settings, "ColorOfObjectFormat", QColor(0x00, 0x00, 0xff)));
+    const QTextCharFormat objectFormat = foregroundFormat(colours.at(Object));
     const QStringList objectKeywordPatterns = latin1List({
         "image", "color", ";", "\\*", "radius", "style", "layout", "buttons", "have", "icons",
         "font", "margin", "subcontrol", "alternate-base", "base", "bright-text", "button",
@@ -146,14 +233,14 @@ void CHighlighter::buildRules(const QStringList &fontFamilies)
         "solid", "none", "relative", "absolute"});
     appendRules(objectKeywordPatterns, objectFormat);
 
-    functionFormat = foregroundFormat(settingsColor(settings, "ColorOfFunctionFormat", QColor(0x80, 0x00, 0x00)));
+    const QTextCharFormat functionFormat = foregroundFormat(colours.at(Function));
     const QStringList functionKeywordPatterns = latin1List({
         "rgb(.*)\\b", "qlineargradient(.*)\\b", "qradialgradient(.*)\\b",
         "qconicalgradient(.*)\\b", "url(.*)\\b", "\\[.*\\]", " hsv(.*)\\b", "rgba(.*)\\b",
         " hsva(.*)\\b", "repeat-x", "repeat-y", "repeat", "no-repeat"});
     appendRules(functionKeywordPatterns, functionFormat);
 
-    classesFormat = foregroundFormat(settingsColor(settings, "ColorOfClassesFormat", QColor(0x00, 0x80, 0x80)));
+    const QTextCharFormat classesFormat = foregroundFormat(colours.at(Classes));
     const QStringList classesKeywordPatterns = latin1List({
         "QAbstractScrollArea", "QCheckBox", "QColumnView", "QComboBox", "QDateEdit",
         "QTextBrowser", "QDateTimeEdit", "QDialog", "QDialogButtonBox", "QDockWidget",
@@ -168,12 +255,12 @@ void CHighlighter::buildRules(const QStringList &fontFamilies)
         "QAbstractItemView", "QFontComboBox"});
     appendRules(classesKeywordPatterns, classesFormat);
 
-    valuesFormat = foregroundFormat(settingsColor(settings, "ColorOfValuesFormat", QColor(0x00, 0x00, 0xff)));
+    const QTextCharFormat valuesFormat = foregroundFormat(colours.at(Values));
     const QStringList valuesKeywordPatterns = latin1List({
         "#[0-9A-Fa-f]{6}", "[0-9]", "\\+", "\\-", "px", "[0-9 ]em", "[0-9 ]ex"});
     appendRules(valuesKeywordPatterns, valuesFormat);
 
-    pseudoStatesFormat = foregroundFormat(settingsColor(settings, "ColorOfPseudoStatesFormat", QColor(0x80, 0x00, 0x80)));
+    const QTextCharFormat pseudoStatesFormat = foregroundFormat(colours.at(PseudoStates));
     const QStringList pseudoKeywordPatterns = latin1List({
         ":active", ":adjoins-item", ":alternate", ":bottom", ":checked", ":closable",
         ":closed", ":default", ":disabled", ":editable", ":edit-focus", ":enabled",
@@ -185,7 +272,7 @@ void CHighlighter::buildRules(const QStringList &fontFamilies)
         ":vertical", ":window"});
     appendRules(pseudoKeywordPatterns, pseudoStatesFormat);
 
-    subControlsFormat = foregroundFormat(settingsColor(settings, "ColorOfSubControlsFormat", QColor(0x80, 0x00, 0x00)));
+    const QTextCharFormat subControlsFormat = foregroundFormat(colours.at(SubControls));
     const QStringList subControlsPatterns = latin1List({
         "::add-line", "::add-page", "::branch", "::chunk", "::close-button", "::corner",
         "::down-arrow", "::down-button", "::drop-down", "::float-button", "::groove",
@@ -196,37 +283,34 @@ void CHighlighter::buildRules(const QStringList &fontFamilies)
         "::up-arrow", "::up-button"});
     appendRules(subControlsPatterns, subControlsFormat);
 
-    colorsAndFontFormat = foregroundFormat(settingsColor(settings, "ColorOfColorsFormat", QColor(85, 170, 255)));
+    const QTextCharFormat colorsAndFontFormat = foregroundFormat(colours.at(Colors));
     const QStringList colorPatterns = QColor::colorNames() + fontFamilies;
     appendRules(colorPatterns, colorsAndFontFormat);
 
-    singleLineCommentFormat = foregroundFormat(settingsColor(settings, "ColorOfCommentFormat", QColor(0xff, 0x00, 0x00)));
+    const QTextCharFormat singleLineCommentFormat = foregroundFormat(colours.at(Comment));
     appendRules(QStringList(QStringLiteral("//[^\n]*")), singleLineCommentFormat);
     multiLineCommentFormat = singleLineCommentFormat;
 
-    quotationFormat = foregroundFormat(QColor(Qt::darkGreen));
+    const QTextCharFormat quotationFormat = foregroundFormat(QColor(Qt::darkGreen));
     appendRules(QStringList(QStringLiteral("\".*\"")), quotationFormat);
-
-    commentStartExpression = QRegExp(QStringLiteral("/\\*"), Qt::CaseSensitive, QRegExp::RegExp);
-    commentEndExpression = QRegExp(QStringLiteral("\\*/"), Qt::CaseSensitive, QRegExp::RegExp);
 }
 
-void CHighlighter::prepareMatching()
+void CHighlighter::Rules::prepareMatching()
 {
     const int rules = highlightingRules.size();
 
-    m_ruleFormat.resize(size_t(rules) + 1);
+    ruleFormat.resize(size_t(rules) + 1);
     auto formatIndex = [this](const QTextCharFormat &format) {
-        int index = m_formats.indexOf(format);
+        int index = formats.indexOf(format);
         if (index < 0) {
-            m_formats.append(format);
-            index = m_formats.size() - 1;
+            formats.append(format);
+            index = formats.size() - 1;
         }
         return index;
     };
     for (int r = 0; r < rules; ++r)
-        m_ruleFormat[size_t(r)] = formatIndex(highlightingRules.at(r).format);
-    m_ruleFormat[size_t(rules)] = formatIndex(multiLineCommentFormat);
+        ruleFormat[size_t(r)] = formatIndex(highlightingRules.at(r).format);
+    ruleFormat[size_t(rules)] = formatIndex(multiLineCommentFormat);
 
     // Rules with one set of strings find the same matches, so the last one decides.
     QHash<QString, int> groupOfSet;
@@ -252,9 +336,9 @@ void CHighlighter::prepareMatching()
             if (it == groupOfSet.end()) {
                 groupOfSet.insert(key, groupSets.size());
                 groupSets << set;
-                m_groupRule.push_back(r);
+                groupRule.push_back(r);
             } else {
-                m_groupRule[size_t(it.value())] = r;
+                groupRule[size_t(it.value())] = r;
             }
             continue;
         }
@@ -264,27 +348,24 @@ void CHighlighter::prepareMatching()
                                     : QString();
         if (!probe.isEmpty())
             expression.probe = probeIndex(probe);
-        m_expressions.push_back(expression);
+        expressions.push_back(expression);
     }
     // where "/\*" and "\*/" occur
-    m_commentStartProbe = probeIndex(QStringLiteral("/*"));
-    m_commentEndProbe = probeIndex(QStringLiteral("*/"));
+    commentStartProbe = probeIndex(QStringLiteral("/*"));
+    commentEndProbe = probeIndex(QStringLiteral("*/"));
 
     for (int g = 0; g < groupSets.size(); ++g) {
         for (const QString &member : groupSets.at(g)) {
-            m_matcher.addPattern(member);
-            m_memberGroup.push_back(g);
+            matcher.addPattern(member);
+            memberGroup.push_back(g);
         }
     }
-    m_memberCount = int(m_memberGroup.size());
+    memberCount = int(memberGroup.size());
     for (const QString &probe : qAsConst(probes))
-        m_matcher.addPattern(probe);
-    m_matcher.build();
+        matcher.addPattern(probe);
+    matcher.build();
 
-    m_groupLine.assign(m_groupRule.size(), 0);
-    m_groupEnd.assign(m_groupRule.size(), 0);
-    m_probeLine.assign(size_t(probes.size()), 0);
-    m_probeStarts.resize(size_t(probes.size()));
+    probeCount = probes.size();
 }
 
 void CHighlighter::setReferenceMode(bool on)
@@ -319,7 +400,7 @@ void CHighlighter::applySpacing()
 
 void CHighlighter::highlightReference(const QString &text)
 {
-    for (const HighlightingRule &rule : qAsConst(highlightingRules)) {
+    for (const HighlightingRule &rule : qAsConst(m_rules->highlightingRules)) {
         QRegExp expression(rule.pattern);
         forEachMatch(expression, text, [&](int index, int length) {
             setFormat(index, length, rule.format);
@@ -339,7 +420,7 @@ void CHighlighter::highlightReference(const QString &text)
         } else {
             commentLength = endIndex - startIndex + commentEndExpression.matchedLength();
         }
-        setFormat(startIndex, commentLength, multiLineCommentFormat);
+        setFormat(startIndex, commentLength, m_rules->multiLineCommentFormat);
         startIndex = commentStartExpression.indexIn(text, startIndex + commentLength);
     }
 }
@@ -357,7 +438,7 @@ void CHighlighter::highlightFast(const QString &text)
         if (hit != cache.constEnd()) {
             const std::vector<int> &runs = hit->runs;
             for (size_t r = 0; r + 2 < runs.size(); r += 3)
-                setFormat(runs[r], runs[r + 1], m_formats.at(runs[r + 2]));
+                setFormat(runs[r], runs[r + 1], m_rules->formats.at(runs[r + 2]));
             setCurrentBlockState(hit->state);
             return;
         }
@@ -383,9 +464,9 @@ void CHighlighter::highlightFast(const QString &text)
     // Each group takes its occurrences left to right, each one starting at
     // or after the end of the one taken before. Its strings have one length,
     // so they arrive ordered by start, at most one per end position.
-    m_matcher.scan(text.constData(), n, [&](int id, int start) {
-        if (id >= m_memberCount) {
-            const size_t probe = size_t(id - m_memberCount);
+    m_rules->matcher.scan(text.constData(), n, [&](int id, int start) {
+        if (id >= m_rules->memberCount) {
+            const size_t probe = size_t(id - m_rules->memberCount);
             if (m_probeLine[probe] != line) {
                 m_probeLine[probe] = line;
                 m_probeStarts[probe].clear();
@@ -393,16 +474,16 @@ void CHighlighter::highlightFast(const QString &text)
             m_probeStarts[probe].push_back(start);
             return;
         }
-        const size_t group = size_t(m_memberGroup[size_t(id)]);
+        const size_t group = size_t(m_rules->memberGroup[size_t(id)]);
         if (m_groupLine[group] != line) {
             m_groupLine[group] = line;
             m_groupEnd[group] = 0;
         }
         if (start < m_groupEnd[group])
             return;
-        const int end = start + m_matcher.patternLength(id);
+        const int end = start + m_rules->matcher.patternLength(id);
         m_groupEnd[group] = end;
-        paint(start, end, m_groupRule[group]);
+        paint(start, end, m_rules->groupRule[group]);
     });
 
     for (Expression &expression : m_expressions) {
@@ -446,13 +527,13 @@ void CHighlighter::highlightFast(const QString &text)
         const auto it = std::lower_bound(starts.begin(), starts.end(), from);
         return it == starts.end() ? -1 : *it;
     };
-    const int commentRule = highlightingRules.size();
+    const int commentRule = m_rules->highlightingRules.size();
     int state = 0;
     int startIndex = 0;
     if (!inComment)
-        startIndex = nextProbe(m_commentStartProbe, 0);
+        startIndex = nextProbe(m_rules->commentStartProbe, 0);
     while (startIndex >= 0) {
-        const int endIndex = nextProbe(m_commentEndProbe, startIndex);
+        const int endIndex = nextProbe(m_rules->commentEndProbe, startIndex);
         int commentLength;
         if (endIndex == -1) {
             state = 1;
@@ -461,7 +542,7 @@ void CHighlighter::highlightFast(const QString &text)
             commentLength = endIndex - startIndex + 2;
         }
         paint(startIndex, startIndex + commentLength, commentRule);
-        startIndex = nextProbe(m_commentStartProbe, startIndex + commentLength);
+        startIndex = nextProbe(m_rules->commentStartProbe, startIndex + commentLength);
     }
 
     setCurrentBlockState(state);
@@ -475,11 +556,11 @@ void CHighlighter::highlightFast(const QString &text)
             ++i;
             continue;
         }
-        const int format = m_ruleFormat[size_t(owner[i])];
+        const int format = m_rules->ruleFormat[size_t(owner[i])];
         int j = i + 1;
-        while (j < n && owner[j] >= 0 && m_ruleFormat[size_t(owner[j])] == format)
+        while (j < n && owner[j] >= 0 && m_rules->ruleFormat[size_t(owner[j])] == format)
             ++j;
-        setFormat(i, j - i, m_formats.at(format));
+        setFormat(i, j - i, m_rules->formats.at(format));
         if (cacheable)
             entry.runs.insert(entry.runs.end(), {i, j - i, format});
         i = j;

@@ -14,6 +14,7 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QTextBlock;
@@ -48,7 +49,14 @@ public:
     bool referenceMode() const { return m_referenceMode; }
 
     //! The number of single-line rules in force (depends on the installed fonts).
-    int ruleCount() const { return highlightingRules.size(); }
+    int ruleCount() const;
+
+    /*!
+        The rules are compiled once per process and shared by every
+        highlighter built with the same colours and font families; a change
+        of either builds them anew. Returns how many times they were built.
+    */
+    static int rulesBuilt();
 
     /*!
         Room to lay out after single characters of a block: pairs of the
@@ -69,29 +77,6 @@ private:
         QTextCharFormat format;
     };
 
-    void buildRules(const QStringList &fontFamilies);
-    void appendRules(const QStringList &patterns, const QTextCharFormat &format);
-    void prepareMatching();
-    void highlightReference(const QString &text);
-    void highlightFast(const QString &text);
-    void applySpacing();
-
-    SpacingSource m_spacingSource;
-    QVector<CHighlighter::HighlightingRule> highlightingRules;
-    QRegExp commentStartExpression;
-    QRegExp commentEndExpression;
-    QTextCharFormat locationFormat;
-    QTextCharFormat objectFormat;
-    QTextCharFormat functionFormat;
-    QTextCharFormat classesFormat;
-    QTextCharFormat valuesFormat;
-    QTextCharFormat pseudoStatesFormat;
-    QTextCharFormat subControlsFormat;
-    QTextCharFormat colorsAndFontFormat;
-    QTextCharFormat singleLineCommentFormat;
-    QTextCharFormat multiLineCommentFormat;
-    QTextCharFormat quotationFormat;
-
     struct Expression
     {
         QRegExp pattern;
@@ -100,18 +85,19 @@ private:
         bool probeAtStart; // every match begins with that string
     };
 
+    struct Rules;
+    static std::shared_ptr<const Rules> rulesFor(const QStringList &fontFamilies);
+    void highlightReference(const QString &text);
+    void highlightFast(const QString &text);
+    void applySpacing();
+
+    SpacingSource m_spacingSource;
+    std::shared_ptr<const Rules> m_rules;
     bool m_referenceMode = false;
-    // Rules whose pattern is a small set of fixed strings ("top", "[0-9]")
-    // form groups; the matcher holds every group's strings, then the probes.
-    CLiteralMatcher m_matcher;
-    int m_memberCount = 0;
-    std::vector<int> m_memberGroup;     // matcher string -> its group
-    std::vector<int> m_groupRule;       // group -> the last rule with that set
+    // own copies: a QRegExp keeps the state of its last match
     std::vector<Expression> m_expressions;
-    int m_commentStartProbe = -1;
-    int m_commentEndProbe = -1;
-    QVector<QTextCharFormat> m_formats; // distinct formats
-    std::vector<int> m_ruleFormat;      // rule -> index into m_formats; one more for multi-line comments
+    QRegExp commentStartExpression;
+    QRegExp commentEndExpression;
 
     // per-line scratch
     unsigned m_line = 0;
@@ -123,7 +109,7 @@ private:
 
     struct CachedLine
     {
-        std::vector<int> runs; // start, length, index into m_formats; ...
+        std::vector<int> runs; // start, length, index into the formats; ...
         int state = 0;
     };
     enum { MaxCachedLineLength = 400, MaxCachedLines = 4096 };

@@ -61,7 +61,6 @@ CPreviewForm::CPreviewForm(QWidget *parent)
 
     m_restyleTimer = new QTimer(this);
     m_restyleTimer->setSingleShot(true);
-    m_restyleTimer->setInterval(RestyleDelay);
     connect(m_restyleTimer, &QTimer::timeout, this, &CPreviewForm::slot_restyleNow);
 }
 
@@ -129,7 +128,7 @@ void CPreviewForm::slot_scheduleRestyle()
 {
     m_pending = true;
     if (canShowStyle())
-        m_restyleTimer->start();
+        m_restyleTimer->start(RestyleDelay);
 }
 
 void CPreviewForm::slot_restyleNow()
@@ -155,8 +154,9 @@ bool CPreviewForm::canShowStyle() const
 void CPreviewForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // right after the first paint, so that the dialog shows without waiting for it
     if (m_pending)
-        slot_restyleNow();
+        m_restyleTimer->start(0);
 }
 
 void CPreviewForm::slot_newWidget(const QString &text)

@@ -25,7 +25,7 @@ class PreviewForm;
  * textChanged()) restarts a single-shot timer, and the text is applied
  * RestyleDelay ms after the last change. slot_restyleNow() applies it at
  * once. While the preview is hidden or has no samples nothing is applied;
- * the current text is applied when it is shown again.
+ * the current text is applied as soon as it has been shown again.
  */
 class CPreviewForm : public QWidget
 {

@@ -281,6 +281,9 @@ CQssTextContext::Kind CProgramCompleter::kindAt(int position) const
 // stops at the first lines that settle it either way.
 CQssTokenizer::State CProgramCompleter::stateAtStart(const QTextBlock &block) const
 {
+    const int revision = plainTextEdit->document()->revision();
+    if (revision == m_stateRevision && block.blockNumber() == m_stateBlock)
+        return m_state;
     // the state at the start of `block` if the walk's topmost line began
     // outside (fromNormal) or inside (fromComment) a comment
     CQssTokenizer::State fromNormal = CQssTokenizer::Normal;
@@ -299,5 +302,8 @@ CQssTokenizer::State CProgramCompleter::stateAtStart(const QTextBlock &block) co
         if (fromNormal == fromComment)
             break;
     }
+    m_stateRevision = revision;
+    m_stateBlock = block.blockNumber();
+    m_state = fromNormal;
     return fromNormal;
 }

@@ -62,6 +62,10 @@ private:
 
     QPlainTextEdit *plainTextEdit;
     QVector<Pair> m_pairs;
+    // the comment state at the start of one line, while the text is unchanged
+    mutable int m_stateRevision = -1;
+    mutable int m_stateBlock = -1;
+    mutable CQssTokenizer::State m_state = CQssTokenizer::Normal;
 };
 
 #endif // CPROGRAMCOMPLETER_H

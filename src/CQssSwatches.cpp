@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QtMath>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -33,15 +34,22 @@ bool isGradientName(QStringView name)
         || name.compare(QLatin1String("qconicalgradient"), Qt::CaseInsensitive) == 0;
 }
 
-// the text between two document positions, line breaks as "\n"
+// The text between two document positions, line breaks as "\n". Read from
+// the blocks, not through a QTextCursor, which lays out every block it
+// visits.
 QString documentText(QTextDocument* document, int start, int end)
 {
-    QTextCursor cursor(document);
-    cursor.setPosition(qBound(0, start, document->characterCount() - 1));
-    cursor.setPosition(qBound(0, end, document->characterCount() - 1), QTextCursor::KeepAnchor);
-    QString text = cursor.selectedText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    return text;
+    QString out;
+    for (QTextBlock b = document->findBlock(start); b.isValid() && b.position() < end; b = b.next()) {
+        const QString text = b.text();
+        const int from = qMax(0, start - b.position());
+        const int to = qMin(int(text.size()), end - b.position());
+        if (to > from)
+            out += QStringView(text).mid(from, to - from);
+        if (end > b.position() + text.size() && b.next().isValid())
+            out += QLatin1Char('\n');
+    }
+    return out;
 }
 
 bool stopHasAlpha(const QGradient& gradient)
@@ -88,11 +96,12 @@ int CQssSwatches::gapWidth() const
     return swatchSize() + 4;
 }
 
-void CQssSwatches::slotContentsChange(int position, int /*charsRemoved*/, int /*charsAdded*/)
+void CQssSwatches::slotContentsChange(int position, int /*charsRemoved*/, int charsAdded)
 {
     if (m_syncing)
         return;
-    const QTextBlock block = m_editor->document()->findBlock(position);
+    QTextDocument* document = m_editor->document();
+    const QTextBlock block = document->findBlock(position);
     int from = block.isValid() ? block.blockNumber() : 0;
     if (from < m_blocks.size()) {
         // a function still open at the changed line is scanned again from its start
@@ -101,7 +110,19 @@ void CQssSwatches::slotContentsChange(int position, int /*charsRemoved*/, int /*
         m_endState = m_blocks.at(from).start;
         m_blocks.resize(from);
     }
-    m_editor->viewport()->update();
+    // only the lines from the rescan to the change: the next paint lays out
+    // again, and so repaints, any other line on screen whose swatches moved;
+    // a whole-view update here would repaint every line on each keystroke
+    const QTextBlock first = document->findBlockByNumber(from);
+    const QTextBlock last = document->findBlock(position + charsAdded);
+    if (!first.isValid() || !last.isValid()) {
+        m_editor->viewport()->update();
+        return;
+    }
+    const QPointF offset = m_editor->contentOffset();
+    const qreal top = m_editor->blockBoundingGeometry(first).translated(offset).top();
+    const qreal bottom = m_editor->blockBoundingGeometry(last).translated(offset).bottom();
+    m_editor->viewport()->update(QRect(0, qFloor(top), m_editor->viewport()->width(), qCeil(bottom - top) + 1));
 }
 
 void CQssSwatches::ensureScanned(int lastBlock)

@@ -5,6 +5,7 @@
 
 #include "CLineIndenter.h"
 #include "CLineNumberArea.h"
+#include "CQssDocumentLayout.h"
 #include "CQssSwatches.h"
 
 #include <QAbstractItemView>
@@ -16,11 +17,17 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextDocument>
 
 CQssTextEdit::CQssTextEdit(QWidget* parent)
     : QPlainTextEdit(parent)
     , c(nullptr)
 {
+    // a document whose layout repaints only the lines that changed
+    auto* doc = new QTextDocument(this);
+    doc->setDocumentLayout(new CQssDocumentLayout(doc));
+    setDocument(doc);
+
     lineNumberArea = new CLineNumberArea(this);
     m_swatches = new CQssSwatches(this);
 

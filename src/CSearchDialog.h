@@ -23,11 +23,24 @@ public:
 
     void setPlaintTextEdit(CQssTextEdit *textEdit);
 
+    /// Searches backwards from the caret, wrapping at the top (Shift+Enter).
+    void findPrevious();
+    /// Replaces the selected match, then finds the next one.
+    void replace();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 protected slots:
     void findNext();
     void allReplace();
 
 private:
+    bool find(bool backward);
+    bool selectionMatches() const;
+    Qt::CaseSensitivity caseSensitivity() const;
+    void showStatus(const QString &text);
+
     CQssTextEdit *plainTextEdit;
     Ui::SearchDialog *ui;
 };

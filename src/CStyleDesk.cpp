@@ -5,6 +5,7 @@
 #include "ui_CStyleDesk.h"
 
 #include "CAddBtnForm.h"
+#include "CDiagnosticsController.h"
 #include "CCloseQuestion.h"
 #include "CEditorCommands.h"
 #include "CHighLighter.h"
@@ -125,12 +126,20 @@ void CStyleDesk::initWorkbench()
 
     auto* edit = ui->m_plainTextEdit;
     new CEditorCommands(edit);
+    // what Qt will make of the text, under the editor and in its gutter
+    auto* diagnostics = new CDiagnosticsController(edit);
+    ui->m_statusRow->insertWidget(0, diagnostics->statusLabel(), 1);
+    diagnostics->statusLabel()->show();
     const auto showPosition = [this, edit] {
         const QTextCursor cursor = edit->textCursor();
         ui->m_cursorPosLabel->setText(QStringLiteral("%1:%2")
                                           .arg(cursor.blockNumber() + 1)
                                           .arg(cursor.positionInBlock() + 1));
     };
+    // room for long documents, so the row does not jitter as the caret moves
+    ui->m_cursorPosLabel->setMinimumWidth(
+        ui->m_cursorPosLabel->fontMetrics().horizontalAdvance(QStringLiteral("00000:0000")));
+    ui->m_cursorPosLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(edit, &QPlainTextEdit::cursorPositionChanged, this, showPosition);
     showPosition();
 }

@@ -49,8 +49,8 @@ public:
         /// One rule header, declaration and closing brace per line; an empty
         /// text seeds an empty rule for the styled class. The default.
         LaidOutText,
-        /// Exactly as given, line breaks and all; nothing is seeded. For
-        /// hosts that edit a file and save styleText() back into it.
+        /// Exactly as given (CR LF read as a line break); nothing is
+        /// seeded. For hosts that edit a file and save styleText() into it.
         TextAsWritten
     };
 

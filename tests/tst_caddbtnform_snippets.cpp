@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QImageReader>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
@@ -43,6 +44,7 @@ private slots:
     void imageUrlWithSpecialCharactersIsQuoted_data();
     void imageUrlWithSpecialCharactersIsQuoted();
     void fileDialogSetup();
+    void absoluteImagePathsOfferEveryFormat();
 
     void stateRuleHead_data();
     void stateRuleHead();
@@ -101,8 +103,8 @@ void TestCAddBtnFormSnippets::declarationPlacement_data()
     QTest::newRow("empty line") << "QWidget{\n|\n}" << "QWidget{\nborder: 2px solid;|\n}";
     QTest::newRow("four spaces: in place")
         << "QWidget{\n    |\n}" << "QWidget{\n    border: 2px solid;|\n}";
-    QTest::newRow("four characters: in place")
-        << "QWidget{\nab|cd\n}" << "QWidget{\nabborder: 2px solid;|cd\n}";
+    QTest::newRow("inside a property name: after its declaration")
+        << "QWidget{\nab|cd\n}" << "QWidget{\nabcd;\n    border: 2px solid;|\n}";
     QTest::newRow("five characters: new line")
         << "QWidget{\n     |\n}" << "QWidget{\n     \n    border: 2px solid;|\n}";
     QTest::newRow("selector line: new indented line")
@@ -110,8 +112,8 @@ void TestCAddBtnFormSnippets::declarationPlacement_data()
     QTest::newRow("caret mid-line splits the line")
         << "    color: red;|    margin: 0;"
         << "    color: red;\n    border: 2px solid;|    margin: 0;";
-    QTest::newRow("caret at line start of a long line")
-        << "|QWidget{" << "\n    border: 2px solid;|QWidget{";
+    QTest::newRow("caret before every rule: into the first rule")
+        << "|QWidget{" << "QWidget{\n    border: 2px solid;|";
 }
 
 void TestCAddBtnFormSnippets::declarationPlacement()
@@ -134,8 +136,8 @@ void TestCAddBtnFormSnippets::declarationReplacesSelection()
     f.edit->setTextCursor(c);
     QCOMPARE(c.selectedText(), QStringLiteral("border: none;"));
     f.entry(kBorderTool, QStringLiteral("边框圆角"))->trigger();
-    // the selection's line was long, so the line break replaces it
-    QCOMPARE(f.textWithCaret(), QStringLiteral("QWidget{\n    \n    border-radius: 5px;|\n}"));
+    // a whole declaration selected: the new one takes its place
+    QCOMPARE(f.textWithCaret(), QStringLiteral("QWidget{\n    border-radius: 5px;|\n}"));
 }
 
 void TestCAddBtnFormSnippets::insertionIsUndoableAndNotified()
@@ -315,24 +317,27 @@ void TestCAddBtnFormSnippets::fontDeclarations_data()
     // families that the test machine's font database offers with these styles
     QTest::newRow("Regular adds no weight or style")
         << "WenQuanYi Micro Hei" << "Regular" << 12 << false << false
-        << "font-size:12px;\n    font-family:WenQuanYi Micro Hei;";
+        << "font-size:12pt;\n    font-family:WenQuanYi Micro Hei;";
     QTest::newRow("Italic adds only font-style")
         << "DejaVu Serif" << "Italic" << 9 << false << false
-        << "font-style:Italic;\n    font-size:9px;\n    font-family:DejaVu Serif;";
+        << "font-style:italic;\n    font-size:9pt;\n    font-family:DejaVu Serif;";
     QTest::newRow("Bold adds only font-weight")
         << "DejaVu Serif" << "Bold" << 10 << false << false
-        << "font-weight:Bold;\n    font-size:10px;\n    font-family:DejaVu Serif;";
+        << "font-weight:bold;\n    font-size:10pt;\n    font-family:DejaVu Serif;";
+    QTest::newRow("ExtraLight is written as a number Qt reads")
+        << "DejaVu Sans" << "ExtraLight" << 10 << false << false
+        << "font-weight:200;\n    font-size:10pt;\n    font-family:DejaVu Sans;";
     QTest::newRow("Bold Italic, underlined and struck out")
         << "DejaVu Serif" << "Bold Italic" << 10 << true << true
-        << "font-weight:Bold;\n    font-style:Italic;\n    font-size:10px;\n"
+        << "font-weight:bold;\n    font-style:italic;\n    font-size:10pt;\n"
            "    font-family:DejaVu Serif;\n    text-decoration:underline line-through;";
-    QTest::newRow("struck out only")
+    QTest::newRow("struck out only; Book is the normal weight")
         << "DejaVu Serif" << "Book" << 11 << false << true
-        << "font-weight:Book;\n    font-size:11px;\n    font-family:DejaVu Serif;\n"
+        << "font-weight:normal;\n    font-size:11pt;\n    font-family:DejaVu Serif;\n"
            "    text-decoration:line-through;";
     QTest::newRow("underlined only")
         << "WenQuanYi Micro Hei" << "Regular" << 8 << true << false
-        << "font-size:8px;\n    font-family:WenQuanYi Micro Hei;\n"
+        << "font-size:8pt;\n    font-family:WenQuanYi Micro Hei;\n"
            "    text-decoration:underline;";
 }
 
@@ -512,6 +517,54 @@ void TestCAddBtnFormSnippets::fileDialogSetup()
     up.cdUp();
     up.cdUp();
     QCOMPARE(directory, up.absolutePath());
+}
+
+void TestCAddBtnFormSnippets::absoluteImagePathsOfferEveryFormat()
+{
+    const QString root = testRoot();
+    if (root.isEmpty())
+        QSKIP("needs the isolated test tree");
+    const QString file = root + QStringLiteral("/elsewhere/my pictures/bg.bmp");
+    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+    QImage blue(4, 4, QImage::Format_ARGB32);
+    blue.fill(Qt::blue);
+    QVERIFY(blue.save(file, "BMP"));
+
+    ToolBarFixture f;
+    QVERIFY(!f.form->absoluteImagePaths());
+    f.form->setAbsoluteImagePaths(true);
+    f.setText(QStringLiteral("QLabel{|"));
+
+    bool answered = false;
+    QStringList filters;
+    answerModal<QFileDialog>(
+        [&](QFileDialog *d) {
+            filters = d->nameFilters();
+            d->selectFile(file);
+            static_cast<QDialog *>(d)->accept();
+        },
+        &answered);
+    f.entry(kImageTool, QStringLiteral("背景图片"))->trigger();
+    QVERIFY(answered);
+
+    QCOMPARE(filters.size(), 2);
+    for (const QByteArray &format : QImageReader::supportedImageFormats())
+        QVERIFY2(filters.first().contains(QStringLiteral("*.") + QString::fromLatin1(format)), format.constData());
+    QCOMPARE(filters.last(), QStringLiteral("所有文件 (*)"));
+
+    const QString path = QFileInfo(file).absoluteFilePath();
+    QCOMPARE(f.textWithCaret(),
+             QStringLiteral("QLabel{\n    background-image:url(\"%1\");|").arg(path));
+
+    // Qt finds the image from any working directory
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(QDir::rootPath());
+    QLabel sample;
+    sample.resize(16, 16);
+    sample.setStyleSheet(QStringLiteral("QLabel{background-image:url(\"%1\");}").arg(path));
+    const QImage shot = sample.grab().toImage();
+    QDir::setCurrent(cwd);
+    QCOMPARE(shot.pixelColor(8, 8), QColor(Qt::blue));
 }
 
 void TestCAddBtnFormSnippets::stateRuleHead_data()

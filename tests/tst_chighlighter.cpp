@@ -147,6 +147,7 @@ private slots:
 
     void onlyForegroundIsSet();
     void ruleCountFollowsFontFamilies();
+    void rulesSharedUntilColoursOrFontsChange();
     void multiLineCommentSpansBlocks();
     void commentStateAfterSeveralCommentsOnOneLine_data();
     void commentStateAfterSeveralCommentsOnOneLine();
@@ -352,6 +353,40 @@ void tst_CHighlighter::ruleCountFollowsFontFamilies()
 
     QCOMPARE(colourAt(doc.begin(), 13), QColor(85, 170, 255));
     QCOMPARE(colourAt(doc.begin(), 22), QColor(85, 170, 255));
+}
+
+void tst_CHighlighter::rulesSharedUntilColoursOrFontsChange()
+{
+    const QStringList families{QStringLiteral("Alpha Sans")};
+    const QString text = QStringLiteral("QLabel { color: red; font-family: Alpha Sans; }");
+    QTextDocument first, second, third, fourth, fifth;
+    highlight(&first, text, &families);
+    const int built = CHighlighter::rulesBuilt();
+
+    // a second dialog with the same colours and fonts builds nothing
+    highlight(&second, text, &families);
+    QCOMPARE(CHighlighter::rulesBuilt(), built);
+    QCOMPARE(snapshot(second), snapshot(first));
+
+    // new colours in the settings: built again, and they show
+    writeSettingsFile(storedSettings);
+    highlight(&third, text, &families);
+    QCOMPARE(CHighlighter::rulesBuilt(), built + 1);
+    QCOMPARE(colourAt(third.begin(), 0), storedColours().value(QStringLiteral("classes")));
+    // the document highlighted before keeps what it had
+    QCOMPARE(snapshot(second), snapshot(first));
+
+    // another font family: built again, and the new family is coloured
+    const QStringList more{QStringLiteral("Alpha Sans"), QStringLiteral("QLabel Mono")};
+    highlight(&fourth, QStringLiteral("QLabel Mono"), &more);
+    QCOMPARE(CHighlighter::rulesBuilt(), built + 2);
+    QCOMPARE(colourAt(fourth.begin(), 8), storedColours().value(QStringLiteral("colours")));
+
+    // back to the defaults
+    QFile::remove(settingsFile());
+    highlight(&fifth, text, &families);
+    QCOMPARE(CHighlighter::rulesBuilt(), built + 3);
+    QCOMPARE(snapshot(fifth), snapshot(first));
 }
 
 void tst_CHighlighter::multiLineCommentSpansBlocks()

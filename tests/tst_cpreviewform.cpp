@@ -472,8 +472,8 @@ void tst_CPreviewForm::dialogPreviewTakesLoadedStyle()
     QVERIFY(form && edit);
     QVERIFY(!edit->toPlainText().isEmpty());
     desk.show();
-    QCOMPARE(form->styleSheet(), edit->toPlainText());
     QVERIFY(QTest::qWaitForWindowExposed(&desk));
+    QTRY_COMPARE(form->styleSheet(), edit->toPlainText());
     auto *label = qobject_cast<QLabel *>(samples(form).value(0));
     QVERIFY(label);
     const QImage image = label->grab().toImage();

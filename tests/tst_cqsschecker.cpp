@@ -117,6 +117,8 @@ private slots:
     void messages();
     void gradientThatCrashesQtIsAnError_data();
     void gradientThatCrashesQtIsAnError();
+    void hugeAndPathologicalTextsFinish_data();
+    void hugeAndPathologicalTextsFinish();
 };
 
 void tst_CQssChecker::initTestCase()
@@ -384,6 +386,14 @@ void tst_CQssChecker::positions_data()
     QTest::newRow("bad colour name") << "QLabel { color: rde; }" << QStringList{ "1:17 warning BadColor" };
     QTest::newRow("bad hex colour") << "QLabel { color: #12345g; }" << QStringList{ "1:17 warning BadColor" };
     QTest::newRow("rgb with two values") << "QLabel { color: rgb(1, 2); }" << QStringList{ "1:17 warning BadColor" };
+    // colours are read by CQssColor, as the swatches read them, and as Qt does
+    QTest::newRow("rgb in capitals, which Qt does not read")
+        << "QLabel { color: RGB(1, 2, 3); }" << QStringList{ "1:17 warning BadColor" };
+    QTest::newRow("rgb out of range") << "QLabel { color: rgb(300, 0, 0); }" << QStringList{ "1:17 warning BadColor" };
+    QTest::newRow("hue out of range") << "QLabel { color: hsv(360, 0, 0); }" << QStringList{ "1:17 warning BadColor" };
+    QTest::newRow("#argb, which Qt does not read") << "QLabel { color: #8f00; }" << QStringList{ "1:17 warning BadColor" };
+    QTest::newRow("colour notations Qt reads") << "QLabel { color: rgb(1/2/3); color: rgba(1, 2, 3, 0.5);"
+        " color: hsla(1, 2, 3, 50%); color: #80ff0000; color: DarkSlateGray; }" << QStringList{};
     QTest::newRow("unit typo") << "QLabel { margin: 1xp; }" << QStringList{ "1:18 warning BadUnit" };
     QTest::newRow("misspelled gradient")
         << "QLabel { background: qlineargradiant(x1:0, y1:0, x2:1, y2:0, stop:0 red, stop:1 blue); }"
@@ -493,6 +503,45 @@ void tst_CQssChecker::gradientThatCrashesQtIsAnError()
     QCOMPARE(CQssQtReader::crashes(text), !expected.isEmpty());
     const QStringList found = describe(text).filter(QStringLiteral("Gradient"));
     QCOMPARE(found, expected.isEmpty() ? QStringList() : QStringList{ expected });
+}
+
+void tst_CQssChecker::hugeAndPathologicalTextsFinish_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("errors");
+    QTest::addColumn<int>("warnings");
+
+    // shapes that make a naive reader quadratic (Qt's own looks for the end
+    // of a rule again after each broken declaration) or recurse deeply
+    QTest::newRow("a rule of 100000 declarations without colon")
+        << QStringLiteral("QLabel {\n") + QStringLiteral("    color red;\n").repeated(100000) + QStringLiteral("}\n")
+        << 0 << 100000;
+    QTest::newRow("50000 nested unclosed gradients") << QStringLiteral("qlineargradient(").repeated(50000)
+        << 1 << 0;
+    QTest::newRow("50000 nested closed gradients")
+        << QStringLiteral("background: ") + QStringLiteral("qlineargradient(").repeated(50000)
+               + QStringLiteral(")").repeated(50000)
+        << 0 << 0;
+    QTest::newRow("a million (") << QStringLiteral("(").repeated(1000000) << 1 << 0;
+    QTest::newRow("200000 { then 200000 }")
+        << QStringLiteral("{").repeated(200000) + QStringLiteral("}").repeated(200000) << 400000 << 0;
+    // Qt drops the declaration and reads on; "b" is no property
+    QTest::newRow("a million dashes") << QStringLiteral("a { b: ") + QStringLiteral("-").repeated(1000000) + "; }"
+        << 0 << 1;
+}
+
+void tst_CQssChecker::hugeAndPathologicalTextsFinish()
+{
+    QFETCH(QString, text);
+    QFETCH(int, errors);
+    QFETCH(int, warnings);
+    const CQssChecker checker(text);
+    QCOMPARE(checker.errorCount() > 0, errors > 0);
+    if (errors > 1)
+        QVERIFY(checker.errorCount() > 1);
+    QCOMPARE(checker.warningCount(), warnings);
+    // the preview's gate answers as fast
+    QCOMPARE(CQssQtReader::crashes(text), false);
 }
 
 QTEST_GUILESS_MAIN(tst_CQssChecker)

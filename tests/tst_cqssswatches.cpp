@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 
 #include "CHighLighter.h"
+#include "CPreviewForm.h"
 #include "CQssSwatches.h"
 #include "CQssTextEdit.h"
+#include "CStyleDesk.h"
 #include "modalanswer.h"
 #include "pixelcheck.h"
 #include "qtgradientdialog.h"
@@ -110,6 +112,7 @@ private slots:
     void gradientPicker();
     void gradientPickerCancelChangesNothing();
     void noHighlighterStillShowsSwatches();
+    void dialogPickerRestylesPreviewOnce();
 };
 
 void tst_CQssSwatches::whereSwatchesAre_data()
@@ -508,6 +511,50 @@ void tst_CQssSwatches::noHighlighterStillShowsSwatches()
     QCOMPARE(edit.swatches()->allSwatches().size(), 2);
     const QRect r = edit.swatches()->swatchRect(edit.swatches()->allSwatches().first());
     QVERIFY(sameColor(image.pixel(r.center()), qRgb(0x00, 0xff, 0x7f)));
+}
+
+// in the dialog: swatches stand in its editor, and a pick shows in the
+// preview at once, applied once
+void tst_CQssSwatches::dialogPickerRestylesPreviewOnce()
+{
+    CStyleDesk desk(nullptr, 77, QStringLiteral("QPushButton{color:#ff0000;}"));
+    desk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desk));
+    auto* edit = desk.findChild<CQssTextEdit*>();
+    auto* preview = desk.findChild<CPreviewForm*>();
+    QVERIFY(edit && preview);
+    QTRY_COMPARE(preview->styleSheet(), edit->toPlainText());
+
+    const QVector<CQssSwatches::Swatch> all = edit->swatches()->allSwatches();
+    QCOMPARE(all.size(), 1);
+    edit->viewport()->repaint();
+    const QRect r = edit->swatches()->swatchRect(all.first());
+    QVERIFY(sameColor(edit->viewport()->grab().toImage().pixel(r.center()), qRgb(255, 0, 0)));
+
+    struct Counter : QObject
+    {
+        int styleChanges = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::StyleChange)
+                ++styleChanges;
+            return false;
+        }
+    } counter;
+    preview->installEventFilter(&counter);
+    ModalAnswer answer;
+    answer.when<QColorDialog>([](QColorDialog* d) {
+        d->setCurrentColor(QColor(0, 0x80, 0));
+        clickButton(d->findChild<QDialogButtonBox*>(), QDialogButtonBox::Ok);
+    });
+    QTest::mouseClick(edit->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    QVERIFY(answer.seen());
+    QVERIFY(edit->toPlainText().contains(QLatin1String("color:#008000;")));
+    QCOMPARE(preview->styleSheet(), edit->toPlainText());
+    QCOMPARE(counter.styleChanges, 1);
+    // and nothing is left to apply once typing would pause
+    QVERIFY(!preview->restylePending());
+    preview->removeEventFilter(&counter);
 }
 
 QTEST_MAIN(tst_CQssSwatches)

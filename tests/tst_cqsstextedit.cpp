@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The StyleDesk developers
 // SPDX-License-Identifier: MIT
 
+#include "CHighLighter.h"
 #include "CQssTextEdit.h"
 
 #include <QAbstractItemView>
@@ -9,6 +10,7 @@
 #include <QCompleter>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStringListModel>
 #include <QTextBlock>
@@ -27,6 +29,8 @@ private slots:
 
     void gutterWidthGrowsWithDigits();
     void gutterPaintsNumbersFromOne();
+    void highlightedKeystrokeRepaintsOnlyItsLine();
+    void editedViewLooksLikeFreshOne();
 
     void popupOpensOnFirstLetterAndFollowsTyping();
     void popupClosesOnWordEndingCharacter_data();
@@ -96,6 +100,94 @@ void tst_CQssTextEdit::typeText(const QString& text)
         QWidget* target = popupVisible() ? m_completer->popup() : static_cast<QWidget*>(m_edit);
         QTest::keyClicks(target, QString(ch));
     }
+}
+
+namespace {
+
+// the part of a widget that paint events covered
+struct PaintedArea : QObject
+{
+    QRegion region;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+QString sheetLines(int rules)
+{
+    QStringList lines;
+    for (int i = 0; i < rules; ++i)
+        lines << "QLabel:hover {" << "    color: red;" << "    border: 1px solid #00ff00;" << "}";
+    return lines.join('\n');
+}
+
+} // namespace
+
+void tst_CQssTextEdit::highlightedKeystrokeRepaintsOnlyItsLine()
+{
+    new CHighlighter(m_edit->document());
+    m_edit->setPlainText(sheetLines(20));
+    QTextCursor cursor(m_edit->document()->findBlockByNumber(5));
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    m_edit->setTextCursor(cursor);
+    QVERIFY(QTest::qWaitForWindowExposed(m_edit));
+    QCoreApplication::processEvents();
+
+    PaintedArea painted;
+    m_edit->viewport()->installEventFilter(&painted);
+    type(Qt::Key_K);
+    QCOMPARE(m_edit->document()->findBlockByNumber(5).text(), QString("    color: red;k"));
+    QTRY_VERIFY(!painted.region.isEmpty());
+    QCoreApplication::processEvents();
+    // the line's colours were applied again, yet the other lines stay as they are
+    const int line = m_edit->fontMetrics().height();
+    QVERIFY2(painted.region.boundingRect().height() <= 2 * line,
+             qPrintable(QString::number(painted.region.boundingRect().height())));
+    m_edit->viewport()->removeEventFilter(&painted);
+}
+
+void tst_CQssTextEdit::editedViewLooksLikeFreshOne()
+{
+    new CHighlighter(m_edit->document());
+    m_edit->setCursorWidth(0);
+    m_edit->setPlainText(sheetLines(12));
+    QVERIFY(QTest::qWaitForWindowExposed(m_edit));
+
+    // a letter, a line break, a comment opened on the first line (every line
+    // after it changes colour), a word inside the comment, then closed again
+    const auto at = [this](int block, bool end) {
+        QTextCursor cursor(m_edit->document()->findBlockByNumber(block));
+        if (end)
+            cursor.movePosition(QTextCursor::EndOfBlock);
+        m_edit->setTextCursor(cursor);
+    };
+    at(1, true);
+    type(Qt::Key_K);
+    type(Qt::Key_Return);
+    at(0, false);
+    QTest::keyClicks(m_edit, "/*");
+    QCoreApplication::processEvents();
+    at(6, true);
+    QTest::keyClicks(m_edit, " blue");
+    QCoreApplication::processEvents();
+    at(3, true);
+    QTest::keyClicks(m_edit, "*/");
+    QCoreApplication::processEvents();
+    m_completer->popup()->hide();
+
+    CQssTextEdit fresh;
+    fresh.setCursorWidth(0);
+    fresh.resize(m_edit->size());
+    new CHighlighter(fresh.document());
+    fresh.setPlainText(m_edit->toPlainText());
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    m_edit->verticalScrollBar()->setValue(0);
+    fresh.verticalScrollBar()->setValue(0);
+    QTRY_COMPARE(m_edit->viewport()->grab().toImage(), fresh.viewport()->grab().toImage());
 }
 
 void tst_CQssTextEdit::gutterWidthGrowsWithDigits()

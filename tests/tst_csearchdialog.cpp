@@ -22,6 +22,7 @@ private:
         QLineEdit *replaceEdit;
         QPushButton *nextBtn;
         QPushButton *allReplaceBtn;
+        QCheckBox *matchCase;
 
         explicit Fixture(const QString &text, int position = 0)
         {
@@ -35,6 +36,7 @@ private:
             replaceEdit = dialog->findChild<QLineEdit *>(QStringLiteral("m_replaceEdit"));
             nextBtn = dialog->findChild<QPushButton *>(QStringLiteral("m_nextBtn"));
             allReplaceBtn = dialog->findChild<QPushButton *>(QStringLiteral("m_allReplaceBtn"));
+            matchCase = dialog->findChild<QCheckBox *>(QStringLiteral("m_matchCaseBox"));
             host.show();
             dialog->show();
         }
@@ -72,6 +74,9 @@ private slots:
     void replaceAllThatChangesNothingKeepsTextAndHistory_data();
     void replaceAllThatChangesNothingKeepsTextAndHistory();
     void replaceAllWithoutEditDoesNothing();
+    void newControls_data();
+    void newControls();
+    void replaceIsOneUndoStep();
     void dialogOpensFindWindow_data();
     void dialogOpensFindWindow();
     void dialogReplaceAllRestylesPreviewOnce();
@@ -137,6 +142,8 @@ void tst_CSearchDialog::findNext()
     QFETCH(int, selectionEnd);
 
     Fixture f(text, position);
+    // this table is the case-sensitive search; newControls() has the default
+    f.matchCase->setChecked(true);
     QSignalSpy changed(f.edit, &QPlainTextEdit::textChanged);
     f.enter(f.searchEdit, search);
     f.next();
@@ -196,6 +203,7 @@ void tst_CSearchDialog::replaceAll()
     QFETCH(QString, expected);
 
     Fixture f(text, text.size());
+    f.matchCase->setChecked(true);
     QSignalSpy changed(f.edit, &QPlainTextEdit::textChanged);
     f.enter(f.searchEdit, search);
     f.enter(f.replaceEdit, replacement);
@@ -351,6 +359,136 @@ void tst_CSearchDialog::dialogReplaceAllRestylesPreviewOnce()
     edit->undo();
     QVERIFY(edit->toPlainText().contains(QStringLiteral("color:red;")));
     QTRY_COMPARE(preview->styleSheet(), edit->toPlainText());
+}
+
+void tst_CSearchDialog::newControls_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<bool>("matchCase");
+    // "next", "previous" (button), "enter", "shift+enter" (in the search field),
+    // "replace", "all", "search:TEXT" (type a new search text)
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("expectedText");
+    QTest::addColumn<int>("selectionStart"); // -1: no selection
+    QTest::addColumn<int>("selectionEnd");
+    QTest::addColumn<QString>("status");
+
+    const QString none;
+    const QString notFound = QString::fromUtf8("未找到");
+    QTest::newRow("case is ignored by default")
+        << "Color color" << 0 << "COLOR" << false << QStringList{ "next" } << "Color color" << 0 << 5 << none;
+    QTest::newRow("match case finds the exact one")
+        << "Color color" << 0 << "color" << true << QStringList{ "next" } << "Color color" << 6 << 11 << none;
+    QTest::newRow("match case and no exact one: not found")
+        << "Color color" << 3 << "COLOR" << true << QStringList{ "next" } << "Color color" << -1 << -1 << notFound;
+    QTest::newRow("previous from the caret")
+        << "a b a b" << 7 << "a" << false << QStringList{ "previous" } << "a b a b" << 4 << 5 << none;
+    QTest::newRow("previous wraps to the bottom")
+        << "a b a b" << 0 << "b" << false << QStringList{ "previous" } << "a b a b" << 6 << 7 << none;
+    QTest::newRow("previous twice walks back")
+        << "a b a b" << 7 << "a" << false << QStringList{ "previous", "previous" } << "a b a b" << 0 << 1 << none;
+    QTest::newRow("Shift+Enter finds previous")
+        << "a b a b" << 7 << "a" << false << QStringList{ "shift+enter" } << "a b a b" << 4 << 5 << none;
+    QTest::newRow("Enter finds next")
+        << "a b a b" << 1 << "a" << false << QStringList{ "enter" } << "a b a b" << 4 << 5 << none;
+    QTest::newRow("not found is shown")
+        << "a b" << 0 << "zzz" << false << QStringList{ "next" } << "a b" << -1 << -1 << notFound;
+    QTest::newRow("previous, not found")
+        << "a b" << 2 << "zzz" << false << QStringList{ "previous" } << "a b" << -1 << -1 << notFound;
+    QTest::newRow("a new search text clears the verdict")
+        << "a b" << 0 << "zzz" << false << QStringList{ "next", "search:b" } << "a b" << -1 << -1 << none;
+    QTest::newRow("replace: the current match, then the next is selected")
+        << "red red red" << 0 << "red" << false << QStringList{ "next", "replace" } << "blue red red" << 5 << 8
+        << none;
+    QTest::newRow("replace without a current match only finds")
+        << "red red" << 0 << "red" << false << QStringList{ "replace" } << "red red" << 0 << 3 << none;
+    QTest::newRow("replace ignores case by default")
+        << "RED red" << 0 << "red" << false << QStringList{ "next", "replace" } << "blue red" << 5 << 8 << none;
+    QTest::newRow("replace with match case leaves another case alone")
+        << "RED red" << 0 << "red" << true << QStringList{ "next", "replace", "replace" } << "RED blue" << -1 << -1
+        << notFound;
+    QTest::newRow("replacing the last match wraps to the first")
+        << "red x red" << 4 << "red" << false << QStringList{ "next", "replace" } << "red x blue" << 0 << 3 << none;
+    QTest::newRow("replace-all tells how many")
+        << "red Red RED" << 0 << "red" << false << QStringList{ "all" } << "blue blue blue" << -1 << -1
+        << QString::fromUtf8("已替换 3 处");
+    QTest::newRow("replace-all with match case")
+        << "red Red RED" << 0 << "red" << true << QStringList{ "all" } << "blue Red RED" << -1 << -1
+        << QString::fromUtf8("已替换 1 处");
+    QTest::newRow("replace-all counts without overlaps")
+        << "aaaa" << 0 << "aa" << false << QStringList{ "all" } << "blueblue" << -1 << -1
+        << QString::fromUtf8("已替换 2 处");
+    QTest::newRow("replace-all with nothing to replace")
+        << "green" << 2 << "red" << false << QStringList{ "all" } << "green" << -1 << -1 << notFound;
+}
+
+void tst_CSearchDialog::newControls()
+{
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QFETCH(QString, search);
+    QFETCH(bool, matchCase);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, expectedText);
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionEnd);
+    QFETCH(QString, status);
+
+    Fixture f(text, caret);
+    QVERIFY(f.matchCase);
+    QVERIFY(!f.matchCase->isChecked());
+    auto *previous = f.dialog->findChild<QPushButton *>(QStringLiteral("m_prevBtn"));
+    auto *replace = f.dialog->findChild<QPushButton *>(QStringLiteral("m_replaceBtn"));
+    auto *statusLabel = f.dialog->findChild<QLabel *>(QStringLiteral("m_statusLabel"));
+    QVERIFY(previous && replace && statusLabel);
+    QCOMPARE(previous->text(), QString::fromUtf8("上一个"));
+    QCOMPARE(replace->text(), QString::fromUtf8("替换"));
+    QCOMPARE(f.matchCase->text(), QString::fromUtf8("区分大小写"));
+
+    f.matchCase->setChecked(matchCase);
+    f.enter(f.searchEdit, search);
+    f.enter(f.replaceEdit, QStringLiteral("blue"));
+    for (const QString &step : steps) {
+        if (step == QLatin1String("next"))
+            f.next();
+        else if (step == QLatin1String("previous"))
+            QTest::mouseClick(previous, Qt::LeftButton);
+        else if (step == QLatin1String("enter"))
+            QTest::keyClick(f.searchEdit, Qt::Key_Return);
+        else if (step == QLatin1String("shift+enter"))
+            QTest::keyClick(f.searchEdit, Qt::Key_Return, Qt::ShiftModifier);
+        else if (step == QLatin1String("replace"))
+            QTest::mouseClick(replace, Qt::LeftButton);
+        else if (step == QLatin1String("all"))
+            f.replaceAll();
+        else if (step.startsWith(QLatin1String("search:")))
+            f.enter(f.searchEdit, step.mid(7));
+    }
+
+    QCOMPARE(f.edit->toPlainText(), expectedText);
+    const QTextCursor cursor = f.edit->textCursor();
+    if (selectionStart < 0) {
+        QVERIFY(!cursor.hasSelection());
+    } else {
+        QCOMPARE(cursor.selectionStart(), selectionStart);
+        QCOMPARE(cursor.selectionEnd(), selectionEnd);
+    }
+    QCOMPARE(statusLabel->text(), status);
+    QVERIFY(statusLabel->isVisible());
+}
+
+void tst_CSearchDialog::replaceIsOneUndoStep()
+{
+    Fixture f(QStringLiteral("a red b"), 0);
+    f.enter(f.searchEdit, QStringLiteral("red"));
+    f.enter(f.replaceEdit, QStringLiteral("blue"));
+    f.next();
+    QTest::mouseClick(f.dialog->findChild<QPushButton *>(QStringLiteral("m_replaceBtn")), Qt::LeftButton);
+    QCOMPARE(f.edit->toPlainText(), QStringLiteral("a blue b"));
+    f.edit->undo();
+    QCOMPARE(f.edit->toPlainText(), QStringLiteral("a red b"));
 }
 
 QTEST_MAIN(tst_CSearchDialog)

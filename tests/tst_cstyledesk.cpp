@@ -117,6 +117,7 @@ private slots:
     void closeQuestionSwitchedOff();
     void failedSaveOnCloseKeepsDialogOpen();
     void destroyingNeverAsks();
+    void exportedClassKeepsItsSize();
 
     void shippedWordListFeedsCompleter();
     void wordListLines();
@@ -348,14 +349,14 @@ void tst_CStyleDesk::previewShowsClassAndWholeText()
     // a dialog not shown yet does not style its samples; showing it does
     QVERIFY(preview->restylePending());
     seeded.show();
-    QCOMPARE(preview->styleSheet(), editor(&seeded)->toPlainText());
+    QTRY_COMPARE(preview->styleSheet(), editor(&seeded)->toPlainText());
     QVERIFY(!preview->restylePending());
 
     // the laid-out text reaches the samples, which exist by then
     CStyleDesk loaded(nullptr, 73, "QPushButton{ color:red; }");
     preview = loaded.findChild<CPreviewForm*>();
     loaded.show();
-    QCOMPARE(preview->styleSheet(), QString("QPushButton{\n    color:red;\n}"));
+    QTRY_COMPARE(preview->styleSheet(), QString("QPushButton{\n    color:red;\n}"));
     auto* button = preview->findChild<QPushButton*>();
     QVERIFY(button);
     button->ensurePolished();
@@ -549,7 +550,7 @@ void tst_CStyleDesk::hiddenPreviewTakesCurrentTextWhenShown()
     QVERIFY(preview->restylePending());
 
     column->show();
-    QCOMPARE(preview->styleSheet(), editor(&desk)->toPlainText());
+    QTRY_COMPARE(preview->styleSheet(), editor(&desk)->toPlainText());
     QVERIFY(!preview->restylePending());
     auto* label = preview->findChild<QLabel*>();
     label->ensurePolished();
@@ -909,6 +910,13 @@ void tst_CStyleDesk::destroyingNeverAsks()
     QTest::qWait(50);
     QVERIFY(!modal.seen());
     QCOMPARE(rejected.count(), 0);
+}
+
+void tst_CStyleDesk::exportedClassKeepsItsSize()
+{
+    // hosts built against an earlier 1.x header allocate the dialog with the
+    // size they knew; new state lives in child objects, never in members
+    QCOMPARE(sizeof(CStyleDesk), sizeof(QDialog) + 7 * sizeof(void*));
 }
 
 void tst_CStyleDesk::shippedWordListFeedsCompleter()

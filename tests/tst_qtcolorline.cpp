@@ -91,8 +91,8 @@ private slots:
     void turningSquareLineKeepsFieldLength();
     void drag_data();
     void drag();
-    void pressPicksOnlyTheIndicator_data();
-    void pressPicksOnlyTheIndicator();
+    void pressGrabsTheIndicatorOrMovesItThere_data();
+    void pressGrabsTheIndicatorOrMovesItThere();
     void indicatorDraggedPastAnEndStaysThere_data();
     void indicatorDraggedPastAnEndStaysThere();
     void moveWithoutColorChangeEmitsNothing();
@@ -384,37 +384,47 @@ void tst_QtColorLine::drag()
     }
 }
 
-void tst_QtColorLine::pressPicksOnlyTheIndicator_data()
+void tst_QtColorLine::pressGrabsTheIndicatorOrMovesItThere_data()
 {
     QTest::addColumn<QPoint>("pressAt");
     QTest::addColumn<int>("button");
-    QTest::addColumn<bool>("drags");
+    QTest::addColumn<qreal>("pressed"); // value right after the press
+    QTest::addColumn<qreal>("dragged"); // after moving 30 px on; -1: nothing at all
 
-    QTest::newRow("indicator's left edge") << QPoint(0, 11) << int(Qt::LeftButton) << true;
-    QTest::newRow("indicator's right edge") << QPoint(21, 11) << int(Qt::LeftButton) << true;
-    QTest::newRow("just past the indicator") << QPoint(22, 11) << int(Qt::LeftButton) << false;
-    QTest::newRow("far in the field") << QPoint(60, 11) << int(Qt::LeftButton) << false;
-    QTest::newRow("right button on the indicator") << QPoint(11, 11) << int(Qt::RightButton)
-                                                   << false;
+    QTest::newRow("indicator's left edge") << QPoint(0, 11) << int(Qt::LeftButton) << 0.0 << 30.0 / 79;
+    QTest::newRow("indicator's right edge") << QPoint(21, 11) << int(Qt::LeftButton) << 0.0 << 30.0 / 79;
+    // in the field the value goes where a double-click would put it, then follows the mouse
+    QTest::newRow("just past the indicator") << QPoint(22, 11) << int(Qt::LeftButton) << 2.0 / 79
+                                             << 32.0 / 79;
+    QTest::newRow("far in the field") << QPoint(60, 11) << int(Qt::LeftButton) << 40.0 / 79 << 70.0 / 79;
+    QTest::newRow("right button on the indicator") << QPoint(11, 11) << int(Qt::RightButton) << 0.0
+                                                   << -1.0;
+    QTest::newRow("right button in the field") << QPoint(60, 11) << int(Qt::RightButton) << 0.0 << -1.0;
 }
 
-void tst_QtColorLine::pressPicksOnlyTheIndicator()
+void tst_QtColorLine::pressGrabsTheIndicatorOrMovesItThere()
 {
     QFETCH(QPoint, pressAt);
     QFETCH(int, button);
-    QFETCH(bool, drags);
+    QFETCH(qreal, pressed);
+    QFETCH(qreal, dragged);
 
     Line l;
     QSignalSpy spy(&l.line, &QtColorLine::colorChanged);
     press(&l.line, pressAt, Qt::MouseButton(button));
+    QVERIFY2(qAbs(l.line.color().valueF() - pressed) < 1e-4, qPrintable(QString::number(l.line.color().valueF())));
+    QCOMPARE(spy.count(), pressed > 0 ? 1 : 0);
     moveHeld(&l.line, pressAt + QPoint(30, 0));
     release(&l.line, pressAt + QPoint(30, 0), Qt::MouseButton(button));
 
-    QCOMPARE(spy.count(), drags ? 1 : 0);
-    if (drags)
-        QVERIFY(qAbs(l.line.color().valueF() - 30.0 / 79) < 1e-4);
-    else
+    if (dragged >= 0) {
+        QCOMPARE(spy.count(), pressed > 0 ? 2 : 1);
+        QVERIFY2(qAbs(l.line.color().valueF() - dragged) < 1e-4,
+                 qPrintable(QString::number(l.line.color().valueF())));
+    } else {
+        QCOMPARE(spy.count(), 0);
         QCOMPARE(l.line.color().rgba(), QColor(Qt::black).rgba());
+    }
 }
 
 void tst_QtColorLine::indicatorDraggedPastAnEndStaysThere_data()

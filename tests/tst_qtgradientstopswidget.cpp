@@ -216,6 +216,7 @@ void tst_QtGradientStopsWidget::defaults()
     QVERIFY(w.acceptDrops());
     QVERIFY(!w.viewport()->autoFillBackground());
     QCOMPARE(w.sizeHint(), QSize(50, 75 + w.horizontalScrollBar()->sizeHint().height()));
+    QCOMPARE(w.toolTip(), QString::fromUtf8("双击添加色标"));
     QCOMPARE(w.minimumSizeHint(),
              QSize(50, 75 + w.horizontalScrollBar()->minimumSizeHint().height()));
     QVERIFY(w.property("backgroundCheckered").toBool());

@@ -4,6 +4,7 @@
 #include "modalanswer.h"
 #include "qtgradientdialog.h"
 #include "qtgradientmanager.h"
+#include "qtgradientthumbnailengine.h"
 #include "qtgradientviewdialogn.h"
 #include "qtgradientviewn.h"
 
@@ -98,6 +99,7 @@ class tst_qtgradientviewn : public QObject
     Q_OBJECT
 
 private slots:
+    void selectionIsAFrameAroundAnUntintedThumbnail();
     void initTestCase();
 
     void showsManagerInIdOrder();
@@ -113,6 +115,7 @@ private slots:
     void actionsWithoutCurrentItem();
     void emptyIdGradientSurvivesAddingOthers();
     void translucentThumbnailShowsCheckerboard();
+    void thumbnailsPaintedWhenFirstShownAndKept();
 
     void chooserFrame();
     void chooserDoubleClickChooses();
@@ -456,6 +459,53 @@ void tst_qtgradientviewn::translucentThumbnailShowsCheckerboard()
     QCOMPARE(red.rgb(), QColor(Qt::red).rgb());
 }
 
+void tst_qtgradientviewn::thumbnailsPaintedWhenFirstShownAndKept()
+{
+    QtGradientManager manager(nullptr);
+    for (int i = 0; i < 400; ++i)
+        manager.addGradient(QStringLiteral("g%1").arg(i, 3, 10, QLatin1Char('0')),
+                            sample(QColor::fromHsv(i % 360, 255, 255), Qt::black));
+    qtgradientviewn view(nullptr);
+    view.resize(300, 200);
+    const int before = QtGradientThumbnailEngine::paintedCount();
+    view.setGradientManager(&manager);
+    QCOMPARE(QtGradientThumbnailEngine::paintedCount(), before);
+
+    QListWidget *list = listOf(&view);
+    auto shownItems = [list] {
+        QSet<QListWidgetItem *> shown;
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->visualItemRect(list->item(i)).intersects(list->viewport()->rect()))
+                shown << list->item(i);
+        }
+        return shown;
+    };
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    list->viewport()->grab();
+    const QSet<QListWidgetItem *> first = shownItems();
+    QVERIFY(!first.isEmpty());
+    QVERIFY(first.size() < 100);
+    QCOMPARE(QtGradientThumbnailEngine::paintedCount() - before, first.size());
+
+    // scrolled down, the newly shown ones are painted; back up, none again
+    list->scrollToBottom();
+    list->viewport()->grab();
+    const QSet<QListWidgetItem *> last = shownItems();
+    QVERIFY(!last.intersects(first));
+    QCOMPARE(QtGradientThumbnailEngine::paintedCount() - before, first.size() + last.size());
+    list->scrollToTop();
+    list->viewport()->grab();
+    QCOMPARE(QtGradientThumbnailEngine::paintedCount() - before, first.size() + last.size());
+
+    // a changed gradient is painted anew, and shows its new colours
+    manager.changeGradient(QStringLiteral("g000"), sample(Qt::green, Qt::green));
+    const QImage image = list->viewport()->grab().toImage();
+    QCOMPARE(QtGradientThumbnailEngine::paintedCount() - before, first.size() + last.size() + 1);
+    const QRect r = list->visualItemRect(itemNamed(&view, QStringLiteral("g000")));
+    QCOMPARE(QColor(image.pixel(r.center().x(), r.top() + 24)).rgb(), QColor(Qt::green).rgb());
+}
+
 void tst_qtgradientviewn::chooserFrame()
 {
     QtGradientViewDialogN dialog(nullptr);
@@ -532,6 +582,39 @@ void tst_qtgradientviewn::chooserCancelReturnsDefaultLinear()
     QVERIFY(!ok);
     QVERIFY(chosen == QGradient(QLinearGradient()));
     QCOMPARE(manager.gradients().size(), 1);
+}
+
+void tst_qtgradientviewn::selectionIsAFrameAroundAnUntintedThumbnail()
+{
+    QtGradientManager manager;
+    const QColor flat(40, 160, 90);
+    manager.addGradient(QStringLiteral("A"), sample(flat, flat));
+    manager.addGradient(QStringLiteral("B"), sample(flat, flat));
+    qtgradientviewn view;
+    view.setGradientManager(&manager);
+    view.resize(300, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.setCurrentGradient(QStringLiteral("A"));
+    QListWidget *list = listOf(&view);
+    const QColor highlight = list->palette().color(QPalette::Active, QPalette::Highlight);
+
+    const QImage image = list->viewport()->grab().toImage();
+    for (const char *name : { "A", "B" }) {
+        QListWidgetItem *item = itemNamed(&view, QLatin1String(name));
+        const bool selected = item == list->currentItem() && item->isSelected();
+        const QRect cell = list->visualItemRect(item);
+        // the thumbnail is drawn in its own colours, selected or not
+        const QPoint iconCentre(cell.center().x(), cell.top() + 4 + 32);
+        const QColor shown = image.pixelColor(iconCentre);
+        QVERIFY2(qAbs(shown.red() - flat.red()) <= 3 && qAbs(shown.green() - flat.green()) <= 3
+                     && qAbs(shown.blue() - flat.blue()) <= 3,
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(name), shown.name())));
+        // the selected one has a highlight frame along its edge
+        const QColor edge = image.pixelColor(cell.left() + 1, cell.center().y());
+        QCOMPARE(edge == highlight, selected);
+    }
+    QVERIFY(itemNamed(&view, QStringLiteral("A"))->isSelected());
 }
 
 QTEST_MAIN(tst_qtgradientviewn)

@@ -16,6 +16,8 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QDialog>
 #include <QSplitter>
 #include <QTextBlock>
 #include <QtTest>
@@ -34,6 +36,7 @@ private slots:
     void samplesKeepTheirSizeHintsCentred();
     void sheetWithoutKnownClassShowsItsSelectorsClasses_data();
     void sheetWithoutKnownClassShowsItsSelectorsClasses();
+    void screenshots();
 
 private:
     static QList<QWidget*> samples(CPreviewForm* form)
@@ -321,6 +324,41 @@ void tst_Workbench::sheetWithoutKnownClassShowsItsSelectorsClasses()
     QVERIFY(form);
     QCOMPARE(classesOf(samples(form)), classes);
     QCOMPARE(desk.findChild<QWidget*>(QStringLiteral("m_previewWidget"))->isHidden(), classes.isEmpty());
+}
+
+// pictures of the new states, for a person to look at
+void tst_Workbench::screenshots()
+{
+    const QString dir = qEnvironmentVariable("STYLEDESK_SHOT_DIR", qEnvironmentVariable("STYLEDESK_TEST_ROOT", QDir::tempPath()));
+    CStyleDesk desk(nullptr, 75,
+                    QStringLiteral("QCheckBox{color:#303030;}\nQCheckBox:checked{color:#c00000;}\n"
+                                   "QCheckBox:hover{background:#ffe080;}"));
+    desk.resize(900, 420);
+    desk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desk));
+    auto* bar = desk.findChild<CPreviewStateBar*>();
+    QTest::mouseClick(bar->toggle(CSampleStates::Checked), Qt::LeftButton);
+    QTest::mouseClick(bar->toggle(CSampleStates::Hover), Qt::LeftButton);
+    auto* edit = desk.findChild<CQssTextEdit*>();
+    edit->setFocus();
+    QTextCursor cursor(edit->document()->findBlockByNumber(1));
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    edit->setTextCursor(cursor);
+    QTest::keyClick(edit, Qt::Key_Equal, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Equal, Qt::ControlModifier);
+    const QImage shot = desk.grab().toImage();
+    QVERIFY(!shot.isNull());
+    shot.save(dir + QStringLiteral("/workbench-states.png"));
+
+    auto* find = desk.findChild<QDialog*>(QStringLiteral("SearchDialog"));
+    QVERIFY(find);
+    find->show();
+    QVERIFY(QTest::qWaitForWindowExposed(find));
+    auto* search = find->findChild<QLineEdit*>(QStringLiteral("m_searchEdit"));
+    search->setText(QStringLiteral("nothing like this"));
+    QTest::keyClick(search, Qt::Key_Return);
+    QCOMPARE(find->findChild<QLabel*>(QStringLiteral("m_statusLabel"))->text(), QString::fromUtf8("未找到"));
+    find->grab().save(dir + QStringLiteral("/workbench-find.png"));
 }
 
 QTEST_MAIN(tst_Workbench)

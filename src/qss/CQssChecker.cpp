@@ -3,6 +3,7 @@
 
 #include "CQssChecker.h"
 
+#include "CQssColor.h"
 #include "CQssNames.h"
 #include "CQssQtReader.h"
 #include "CQssTokenizer.h"
@@ -392,7 +393,7 @@ private:
                     unit(i);
                 break;
             case CQssToken::Hash:
-                if (!QColor::isValidColor(textOf(i).toString()))
+                if (!CQssColor::parse(textOf(i)).isValid())
                     badColor(i);
                 break;
             case CQssToken::Ident:
@@ -418,9 +419,10 @@ private:
         }
     }
 
+    // the swatches read colours too: one answer for both
     static bool isColorIdent(QStringView name)
     {
-        return CQssNames::isColorName(name) || name.compare(QLatin1String("transparent"), Qt::CaseInsensitive) == 0;
+        return CQssColor::parse(name).notation() == CQssColor::Name;
     }
 
     void badColor(int i)
@@ -466,9 +468,10 @@ private:
             }
         }
         if (isOneOf(name, { "rgb", "rgba", "hsv", "hsva", "hsl", "hsla" })) {
-            if (!colorArguments(i + 2, close))
-                add(F::Warning, F::BadColor, T(i).start, T(close).end() - T(i).start,
-                    m_text.mid(T(i).start, T(close).end() - T(i).start).toString());
+            // as Qt reads it: lower-case name, three or four numbers in range
+            const QStringView call = m_text.mid(T(i).start, T(close).end() - T(i).start);
+            if (!CQssColor::parse(call).isValid())
+                add(F::Warning, F::BadColor, T(i).start, T(close).end() - T(i).start, call.toString());
             return close;
         }
         if (name.compare(QLatin1String("palette"), Qt::CaseInsensitive) == 0)
@@ -477,31 +480,6 @@ private:
         if (!near.isEmpty() || kind == ValueKind::Color)
             warn(F::UnknownFunction, i, near);
         return close;
-    }
-
-    // numbers or percentages, separated by commas, at least three of them
-    bool colorArguments(int s, int e) const
-    {
-        int values = 0;
-        bool wantValue = true;
-        for (int i = s; i < e; ++i) {
-            const CQssToken& t = T(i);
-            if (wantValue) {
-                if (t.type != CQssToken::Number)
-                    return false;
-                const QStringView v = textOf(i);
-                for (const QChar c : v) {
-                    if (!(c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char('-') || c == QLatin1Char('+')
-                          || c == QLatin1Char('%')))
-                        return false;
-                }
-                ++values;
-            } else if (t.type != CQssToken::Comma) {
-                return false;
-            }
-            wantValue = !wantValue;
-        }
-        return values >= 3 && !wantValue;
     }
 
     void gradient(int g, int s, int e)
@@ -533,7 +511,7 @@ private:
             if (colour >= e || !is(i + 2, CQssToken::Number))
                 continue;
             if (is(colour, CQssToken::Hash)) {
-                if (!QColor::isValidColor(textOf(colour).toString()))
+                if (!CQssColor::parse(textOf(colour)).isValid())
                     badColor(colour);
             } else if (is(colour, CQssToken::Ident) && !isCall(colour)) {
                 if (!isColorIdent(textOf(colour)))

@@ -158,7 +158,7 @@ private:
             return k;
         case CQssToken::String:
             for (int i = t.start + 1; i < t.end(); ++i) {
-                if (badEscapeAt(m_text, i, t.end())) {
+                if (badEscapeAt(m_text, i, t.end()) || m_text[i].unicode() == 0) {
                     push(INVALID, t.start, i - t.start);
                     m_stopped = true;
                     return k;
@@ -573,6 +573,10 @@ private:
         if (!next(LBRACE))
             return false;
         const int declarationStart = index;
+        // where the rule ends depends on its start alone: Qt looks for it
+        // again after each broken declaration, which is quadratic
+        int ruleEnd = -1;
+        bool ruleClosed = false;
         do {
             skipSpace();
             const int rewind = index;
@@ -580,8 +584,13 @@ private:
                 index = rewind;
                 const bool foundSemicolon = until(SEMICOLON);
                 const int semicolonIndex = index;
-                index = declarationStart;
-                const bool foundRBrace = until(RBRACE);
+                if (ruleEnd < 0) {
+                    index = declarationStart;
+                    ruleClosed = until(RBRACE);
+                    ruleEnd = index;
+                }
+                index = ruleEnd;
+                const bool foundRBrace = ruleClosed;
                 if (foundSemicolon && semicolonIndex < index) {
                     index = semicolonIndex - 1;
                 } else {
@@ -968,6 +977,7 @@ QVector<CQssQtReader::Crash> CQssQtReader::gradientCrashes(QStringView text,
         // the closing ")" as Qt finds it: braces and brackets count too
         int parens = 1, braces = 0, brackets = 0;
         int j = k + 2;
+        bool matched = false;
         for (; j < n; ++j) {
             switch (tokens[j].type) {
             case CQssToken::LeftParen: ++parens; break;
@@ -978,19 +988,23 @@ QVector<CQssQtReader::Crash> CQssQtReader::gradientCrashes(QStringView text,
             case CQssToken::RightBracket: --brackets; break;
             default: break;
             }
-            if (parens == 0 && braces <= 0 && brackets <= 0 && tokens[j].type == CQssToken::RightParen)
-                break;
-            if (parens < 0 || braces < 0 || brackets < 0) {
-                j = n;
+            if (parens == 0 && braces <= 0 && brackets <= 0 && tokens[j].type == CQssToken::RightParen) {
+                matched = true;
                 break;
             }
+            if (parens < 0 || braces < 0 || brackets < 0)
+                break; // Qt gives up on this call here
         }
         if (j >= n)
-            continue;
-        const int argsStart = tokens[k + 1].end();
-        Crash crash;
-        if (argumentsCrash(text.mid(argsStart, tokens[j].start - argsStart), argsStart, &crash))
-            crashes << crash;
+            break; // unclosed: nothing after it reaches Qt's gradient reader
+        if (matched) {
+            const int argsStart = tokens[k + 1].end();
+            Crash crash;
+            if (argumentsCrash(text.mid(argsStart, tokens[j].start - argsStart), argsStart, &crash))
+                crashes << crash;
+        }
+        // a gradient inside the arguments is a plain term to Qt: go on after them
+        k = j;
     }
     return crashes;
 }

@@ -499,25 +499,51 @@ void QtColorLinePrivate::paintEvent(QPaintEvent *)
     }
 }
 
+static qreal fieldFraction(int position, int extent)
+{
+    // a line no longer than its indicator has no field to move along
+    return extent > 0 ? qreal(position) / extent : 0.0;
+}
+
 void QtColorLinePrivate::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
 
     const QVector<QRect> r = rects(m_point);
-    const QPoint fieldPos = r.at(1).topLeft() - QPoint(m_indicatorSpace, m_indicatorSpace);
-    m_clickOffset = fieldPos - event->pos();
-
-    if (!r.at(1).contains(event->pos()))
+    QPoint fieldPos = r.at(1).topLeft() - QPoint(m_indicatorSpace, m_indicatorSpace);
+    // a press in the field moves the value there first, then drags it on
+    if (!r.at(1).contains(event->pos()) && !jumpTo(event->pos(), &fieldPos))
         return;
+    m_clickOffset = fieldPos - event->pos();
     m_dragging = true;
     q_ptr->update();
 }
 
-static qreal fieldFraction(int position, int extent)
+bool QtColorLinePrivate::jumpTo(const QPoint &pos, QPoint *fieldPos)
 {
-    // a line no longer than its indicator has no field to move along
-    return extent > 0 ? qreal(position) / extent : 0.0;
+    const QVector<QRect> r = rects(m_point);
+    if (!r.at(0).contains(pos) && !r.at(2).contains(pos))
+        return false;
+
+    QPoint newPos = pos;
+    if (r.at(2).contains(pos)) {
+        const int shift = m_indicatorSize + 2 * m_indicatorSpace - 2;
+        newPos -= QPoint(shift, shift);
+    }
+    const QSize extent = fieldExtent();
+    m_point = QPointF(fieldFraction(newPos.x(), extent.width()),
+                      fieldFraction(newPos.y(), extent.height()));
+    if (fieldPos)
+        *fieldPos = newPos;
+
+    const QColor c = colorFromPoint(m_point);
+    if (c != m_color) {
+        m_color = c;
+        emit q_ptr->colorChanged(c);
+    }
+    q_ptr->update();
+    return true;
 }
 
 void QtColorLinePrivate::mouseMoveEvent(QMouseEvent *event)
@@ -554,26 +580,7 @@ void QtColorLinePrivate::mouseDoubleClickEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
 
-    const QVector<QRect> r = rects(m_point);
-    const QPoint pos = event->pos();
-    if (!r.at(0).contains(pos) && !r.at(2).contains(pos))
-        return;
-
-    QPoint newPos = pos;
-    if (r.at(2).contains(pos)) {
-        const int shift = m_indicatorSize + 2 * m_indicatorSpace - 2;
-        newPos -= QPoint(shift, shift);
-    }
-    const QSize extent = fieldExtent();
-    m_point = QPointF(fieldFraction(newPos.x(), extent.width()),
-                      fieldFraction(newPos.y(), extent.height()));
-
-    const QColor c = colorFromPoint(m_point);
-    if (c == m_color)
-        return;
-    m_color = c;
-    emit q_ptr->colorChanged(c);
-    q_ptr->update();
+    jumpTo(event->pos(), nullptr);
 }
 
 QtColorLine::QtColorLine(QWidget *parent)

@@ -49,6 +49,9 @@ public:
     void mouseMoveEvent(QMouseEvent *event);
     void mouseReleaseEvent(QMouseEvent *event);
     void mouseDoubleClickEvent(QMouseEvent *event);
+    // moves the value to a field position outside the indicator and gives
+    // that field position; false if pos is not there
+    bool jumpTo(const QPoint &pos, QPoint *fieldPos);
 
     void checkColor();
     bool isMainPixmapValid() const;

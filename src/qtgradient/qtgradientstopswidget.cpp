@@ -364,6 +364,8 @@ QtGradientStopsWidget::QtGradientStopsWidget(QWidget *parent)
     viewport()->setAutoFillBackground(false);
     setAcceptDrops(true);
     setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred));
+    // a single click only selects, so say how a stop is made
+    setToolTip(tr("双击添加色标"));
 }
 
 QtGradientStopsWidget::~QtGradientStopsWidget()

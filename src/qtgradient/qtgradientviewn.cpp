@@ -5,6 +5,8 @@
 #include "ui_qtgradientviewn.h"
 #include "qtgradientdialog.h"
 #include "qtgradientmanager.h"
+#include "qtgradientthumbnaildelegate.h"
+#include "qtgradientthumbnailengine.h"
 #include "qtgradientutils.h"
 
 #include <QtGui/QPainter>
@@ -30,6 +32,7 @@ qtgradientviewn::qtgradientviewn(QWidget *parent)
     list->setResizeMode(QListView::Adjust);
     list->setIconSize(QSize(64, 64));
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setItemDelegate(new QtGradientThumbnailDelegate(list));
 
     // translucent thumbnails show this checkerboard through
     const int cell = 18;
@@ -138,8 +141,9 @@ QString qtgradientviewn::currentGradient() const
 
 void qtgradientviewn::slotGradientAdded(const QString &id, const QGradient &gradient)
 {
+    // painted when the item first shows: a large library opens at once
     QListWidgetItem *item = new QListWidgetItem(
-        QIcon(QtGradientUtils::gradientPixmap(gradient, QSize(64, 64), false)), id, ui->listWidget);
+        QtGradientThumbnailEngine::icon(gradient, QSize(64, 64)), id, ui->listWidget);
     item->setToolTip(id);
     item->setSizeHint(QSize(72, 84));
     item->setFlags(item->flags() | Qt::ItemIsEditable);
@@ -166,7 +170,7 @@ void qtgradientviewn::slotGradientChanged(const QString &id, const QGradient &ne
     QListWidgetItem *item = m_idToItem.value(id);
     if (!item)
         return;
-    item->setIcon(QIcon(QtGradientUtils::gradientPixmap(newGradient, QSize(64, 64), false)));
+    item->setIcon(QtGradientThumbnailEngine::icon(newGradient, QSize(64, 64)));
 }
 
 void qtgradientviewn::slotGradientRemoved(const QString &id)

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QMessageBox>
+#include <QTextBlock>
 #include <QTextStream>
 #include <QTimer>
 #include <QToolButton>
@@ -109,6 +110,10 @@ private slots:
     void readStyleFile_data();
     void readStyleFile();
     void saveRoundTripThroughFile();
+    void fileSavedWithoutEditsKeepsItsBytes_data();
+    void fileSavedWithoutEditsKeepsItsBytes();
+    void editedFileKeepsItsOtherLines();
+    void windowTitleShowsFileAndModifiedMark();
     void unwritableFileOnSaveKeepsTextAndReportsOnce();
     void savesGoToOutputWithoutFile();
     void fullDiskSaveKeepsFileAndReports();
@@ -250,15 +255,17 @@ void tst_Host::saveRoundTripThroughFile()
     QString errors;
     QTextStream out(stdout);
     QTextStream err(&errors);
+    const QString edited = "QPushButton{\n    color:blue;\n}\nQPushButton:hover{\n    color:red;\n}\n";
     {
         HostSession session(path, &out, &err);
         session.open(HostOptions::guessType(style), style);
         auto* edit = session.dialog()->findChild<CQssTextEdit*>("m_plainTextEdit");
-        QCOMPARE(edit->toPlainText(), QString("QPushButton{\n    color:red;\n}"));
+        // opened as written, saved as it stands
+        QCOMPARE(edit->toPlainText(), QString("QPushButton{color:red;}\n"));
 
-        edit->setPlainText("QPushButton{\n    color:blue;\n}\nQPushButton:hover{\n    color:red;\n}");
+        edit->setPlainText(edited);
         session.dialog()->findChild<QToolButton*>("m_saveBtn")->click();
-        QCOMPARE(readFile(path), QByteArray("QPushButton{ color:blue; } QPushButton:hover{ color:red; }\n"));
+        QCOMPARE(readFile(path), edited.toUtf8());
         QVERIFY(!session.unsaved());
     }
 
@@ -266,9 +273,103 @@ void tst_Host::saveRoundTripThroughFile()
     HostSession again(path, &out, &err);
     again.open(HostOptions::guessType(style), style);
     auto* edit = again.dialog()->findChild<CQssTextEdit*>("m_plainTextEdit");
-    QCOMPARE(edit->toPlainText(),
-             QString("QPushButton{\n    color:blue;\n}\nQPushButton:hover{\n    color:red;\n}"));
+    QCOMPARE(edit->toPlainText(), edited);
     QVERIFY(errors.isEmpty());
+}
+
+void tst_Host::fileSavedWithoutEditsKeepsItsBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    QFile theme(QStringLiteral(STYLEDESK_CORPUS_DIR "/qss/ColinDuquesnoy__QDarkStyleSheet__darkstyle.qss"));
+    QVERIFY(theme.open(QFile::ReadOnly));
+    QTest::newRow("corpus theme") << theme.readAll();
+    QTest::newRow("byte order mark and CR LF")
+        << QByteArray("\xef\xbb\xbf/* theme */\r\nQLabel {\r\n  color: red;\r\n}\r\n");
+    QTest::newRow("no final line break") << QByteArray("QLabel{color:red}");
+    QTest::newRow("odd spacing and a string")
+        << QByteArray("QLabel   {qproperty-text: \"two  spaces\"  ;}\n\n\n\t/* end */\n");
+}
+
+void tst_Host::fileSavedWithoutEditsKeepsItsBytes()
+{
+    QFETCH(QByteArray, bytes);
+    const QString path = QDir(m_dir).filePath("theme.qss");
+    QVERIFY(writeFile(path, bytes));
+    const QDateTime written = QFileInfo(path).lastModified();
+
+    QString style;
+    QString error;
+    QVERIFY(StyleFile::read(path, &style, &error));
+    QString errors;
+    QTextStream out(stdout);
+    QTextStream err(&errors);
+    HostSession session(path, &out, &err);
+    session.open(HostOptions::guessType(style), style);
+    session.dialog()->findChild<QToolButton*>("m_saveBtn")->click();
+    QVERIFY(!session.unsaved());
+    QCOMPARE(readFile(path), bytes);
+    // a file that did not change is not rewritten
+    QCOMPARE(QFileInfo(path).lastModified(), written);
+    QVERIFY(errors.isEmpty());
+}
+
+void tst_Host::editedFileKeepsItsOtherLines()
+{
+    const QString path = QDir(m_dir).filePath("label.qss");
+    const QByteArray before = "\xef\xbb\xbf/* keep:  me */\r\nQLabel {\r\n  color: red;\r\n\r\n  margin: 1px;\r\n}\r\n";
+    QVERIFY(writeFile(path, before));
+
+    QString style;
+    QString error;
+    QVERIFY(StyleFile::read(path, &style, &error));
+    QString errors;
+    QTextStream out(stdout);
+    QTextStream err(&errors);
+    HostSession session(path, &out, &err);
+    session.open(77, style);
+    session.dialog()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(session.dialog()));
+
+    // the user changes "red" on the third line
+    auto* edit = session.dialog()->findChild<CQssTextEdit*>("m_plainTextEdit");
+    QTextCursor cursor(edit->document()->findBlockByNumber(2));
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    cursor.movePosition(QTextCursor::Left, QTextCursor::MoveAnchor, 1);
+    cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, 3);
+    QCOMPARE(cursor.selectedText(), QString("red"));
+    edit->setTextCursor(cursor);
+    QTest::keyClicks(edit, "blue");
+
+    session.dialog()->findChild<QToolButton*>("m_saveBtn")->click();
+    QVERIFY(!session.unsaved());
+    QByteArray expected = before;
+    expected.replace("color: red;", "color: blue;");
+    QCOMPARE(readFile(path), expected);
+}
+
+void tst_Host::windowTitleShowsFileAndModifiedMark()
+{
+    const QString path = QDir(m_dir).filePath("button.qss");
+    QVERIFY(writeFile(path, "QPushButton{color:red;}\n"));
+    QString errors;
+    QTextStream out(stdout);
+    QTextStream err(&errors);
+    HostSession session(path, &out, &err);
+    session.open(73, "QPushButton{color:red;}\n");
+    CStyleDesk* desk = session.dialog();
+    desk->show();
+    QVERIFY(QTest::qWaitForWindowExposed(desk));
+    QVERIFY2(desk->windowTitle().startsWith("button.qss[*]"), qPrintable(desk->windowTitle()));
+    QVERIFY(!desk->isWindowModified());
+    // the image entries write paths that mean something outside the program
+    QVERIFY(desk->absoluteImagePaths());
+
+    QTest::keyClick(desk->findChild<CQssTextEdit*>("m_plainTextEdit"), Qt::Key_X);
+    QVERIFY(desk->isWindowModified());
+    desk->findChild<QToolButton*>("m_saveBtn")->click();
+    QVERIFY(!desk->isWindowModified());
+    QCOMPARE(readFile(path), QByteArray("xQPushButton{color:red;}\n"));
 }
 
 void tst_Host::unwritableFileOnSaveKeepsTextAndReportsOnce()
@@ -297,11 +398,14 @@ void tst_Host::unwritableFileOnSaveKeepsTextAndReportsOnce()
     QVERIFY2(errors.startsWith("styledesk: cannot save " + path), qPrintable(errors));
     QVERIFY(session.dialog()->isVisible());
     QCOMPARE(edit->toPlainText(), QString("QLabel{\n    color:green;\n}"));
+    // so closing still asks
+    QVERIFY(session.dialog()->isModified());
 
     QVERIFY(QDir().mkpath(folder));
     save->click();
     QVERIFY(!session.unsaved());
-    QCOMPARE(readFile(path), QByteArray("QLabel{ color:green; }\n"));
+    QVERIFY(!session.dialog()->isModified());
+    QCOMPARE(readFile(path), QByteArray("QLabel{\n    color:green;\n}"));
     QCOMPARE(errors.count('\n'), 1);
 }
 
