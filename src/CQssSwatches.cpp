@@ -3,6 +3,8 @@
 
 #include "CQssSwatches.h"
 
+#include <QAbstractScrollArea>
+
 #include "CHighLighter.h"
 #include "CQssColor.h"
 #include "CQssTextEdit.h"
@@ -452,7 +454,9 @@ void CQssSwatches::paint(QPainter* painter, const QRect& clip)
 
 bool CQssSwatches::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_editor->viewport())
+    // while the editor is being destroyed its viewport still sends events,
+    // and the editor is no scroll area any more: viewport() is not to be called
+    if (!qobject_cast<QAbstractScrollArea*>(m_editor) || watched != m_editor->viewport())
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:

@@ -45,9 +45,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     FuzzInput in(data, size);
     QTextDocument document;
+    // a document without a layout reports no changes, so nothing would be re-highlighted
+    document.documentLayout();
     document.setPlainText(QString::fromUtf8(in.bytes(2000)));
     auto *highlighter = new CHighlighter(&document);
-    // what the event loop would do once the dialog shows
+    // QSyntaxHighlighter ignores edits until its first, delayed highlighting
+    // has run from the event loop, as it does in the dialog; an empty
+    // document gets none, so highlight once by hand as well
+    QCoreApplication::processEvents();
     highlighter->rehighlight();
 
     int steps = 0;
@@ -76,6 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     reference->rehighlight();
     FUZZ_CHECK(fresh.blockCount() == document.blockCount(), "block counts differ");
     for (QTextBlock a = document.begin(), b = fresh.begin(); a.isValid(); a = a.next(), b = b.next()) {
+        if (a.userState() != b.userState() || charFormats(a) != charFormats(b))
+            std::fprintf(stderr, "block %d \"%s\": state %d, fresh %d\n", a.blockNumber(),
+                         qPrintable(a.text()), a.userState(), b.userState());
         FUZZ_CHECK(a.userState() == b.userState(), "a block ends in another state than a fresh highlighting gives");
         FUZZ_CHECK(charFormats(a) == charFormats(b), "a block is coloured unlike a fresh highlighting");
     }
