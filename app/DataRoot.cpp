@@ -22,18 +22,25 @@ QString DataRoot::defaultRoot()
     return QDir(base).filePath(QStringLiteral("styledesk"));
 }
 
-QString DataRoot::shippedModelDir()
+QString DataRoot::shippedDir()
 {
+    // Relative to the program, so an installed tree may move. In the build
+    // tree the program is one level below the build's share/styledesk copy.
+    const QString bin = QCoreApplication::applicationDirPath();
     const QStringList candidates {
-        QCoreApplication::applicationDirPath() + QStringLiteral("/../share/styledesk/data/model"),
-#ifdef STYLEDESK_SHIPPED_DATA_DIR
-        QStringLiteral(STYLEDESK_SHIPPED_DATA_DIR),
-#endif
+        bin + QStringLiteral("/" STYLEDESK_SHARE_FROM_BIN),
+        bin + QStringLiteral("/../share/styledesk"),
     };
     for (const QString& dir : candidates)
-        if (QFileInfo(dir + QStringLiteral("/wordlist.txt")).isFile())
+        if (QFileInfo(dir + QStringLiteral("/data/model/wordlist.txt")).isFile())
             return QDir::cleanPath(dir);
     return QString();
+}
+
+QString DataRoot::shippedModelDir()
+{
+    const QString dir = shippedDir();
+    return dir.isEmpty() ? QString() : dir + QStringLiteral("/data/model");
 }
 
 bool DataRoot::seed(const QString& from, const QString& to, QString* error)

@@ -21,7 +21,9 @@ public:
     QString modelDir() const;
 
     static QString defaultRoot();
-    // Where the files shipped with the program are, or empty.
+    // Where the files shipped with the program are (share/styledesk, holding
+    // data/model/ and translations/), or empty.
+    static QString shippedDir();
     static QString shippedModelDir();
 
 private:

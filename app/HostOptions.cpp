@@ -48,10 +48,11 @@ bool HostOptions::parse(const QStringList& arguments, QString* error)
     const QCommandLineOption listOption(QStringLiteral("list-types"));
     const QCommandLineOption checkOption(QStringLiteral("check"));
     const QCommandLineOption helpOption(QStringList { QStringLiteral("h"), QStringLiteral("help") });
+    const QCommandLineOption versionOption(QStringLiteral("version"));
 
     QCommandLineParser parser;
     parser.addOptions({ typeOption, classOption, dataRootOption, screenshotOption, listOption, checkOption,
-                        helpOption });
+                        helpOption, versionOption });
     // the program name is not part of the arguments given here
     if (!parser.parse(QStringList(QStringLiteral("styledesk")) + arguments)) {
         *error = parser.errorText();
@@ -60,6 +61,10 @@ bool HostOptions::parse(const QStringList& arguments, QString* error)
 
     if (parser.isSet(helpOption)) {
         action = ShowHelp;
+        return true;
+    }
+    if (parser.isSet(versionOption)) {
+        action = ShowVersion;
         return true;
     }
     if (parser.isSet(listOption)) {
@@ -158,7 +163,14 @@ QString HostOptions::usage()
         "                     FILE:LINE:COL: error|warning: MESSAGE (- reads standard\n"
         "                     input); exit 0 without errors, 1 with, 2 if unreadable\n"
         "  --list-types       list the object-type codes and their classes\n"
-        "  -h, --help         show this help\n");
+        "  -h, --help         show this help\n"
+        "  --version          show the program's version\n");
+}
+
+QString HostOptions::versionText()
+{
+    // the Qt the program runs on, which may be newer than the one it was built with
+    return QStringLiteral("styledesk " STYLEDESK_VERSION "\nQt %1\n").arg(QLatin1String(qVersion()));
 }
 
 QString HostOptions::typeList()

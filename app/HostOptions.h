@@ -11,13 +11,14 @@
 class HostOptions
 {
 public:
-    enum Action { Edit, ShowHelp, ListTypes, Check };
+    enum Action { Edit, ShowHelp, ShowVersion, ListTypes, Check };
 
     // Parses the arguments after the program name. On a usage error returns
     // false and sets a one-line message.
     bool parse(const QStringList& arguments, QString* error);
 
     static QString usage();
+    static QString versionText();
     static QString typeList();
 
     // The host's object-type codes and the Qt classes they stand for.

@@ -62,6 +62,10 @@ int main(int argc, char* argv[])
         out << HostOptions::usage();
         return 0;
     }
+    if (options.action == HostOptions::ShowVersion) {
+        out << HostOptions::versionText();
+        return 0;
+    }
     if (options.action == HostOptions::ListTypes) {
         out << HostOptions::typeList();
         return 0;

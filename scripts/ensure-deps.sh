@@ -5,8 +5,13 @@
 # As root it runs apt-get; otherwise it prints the command to run and fails.
 set -eu
 
-# clang and its runtime libraries (libFuzzer, sanitizers) build the fuzz targets
-packages="cmake g++ make pkg-config qtbase5-dev qtbase5-dev-tools fonts-wqy-microhei clang libclang-rt-14-dev"
+# Qt 5 (with its private headers, the tests' style sheet parser oracle) and
+# Qt 6 (with Core5Compat); the Qt 6 translation tools compile the .ts files;
+# help2man writes the man page; clang builds the fuzzers.
+packages="cmake g++ make pkg-config
+    qtbase5-dev qtbase5-dev-tools qtbase5-private-dev
+    qt6-base-dev qt6-base-dev-tools qt6-5compat-dev qt6-l10n-tools
+    help2man clang libclang-rt-14-dev fonts-wqy-microhei"
 missing=""
 for p in $packages; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

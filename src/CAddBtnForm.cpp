@@ -277,6 +277,13 @@ void CAddBtnForm::initTool()
     m_toolBar->addAction(m_addColorAction);
     m_toolBar->addAction(m_addFontAction);
     m_toolBar->addAction(m_addState);
+    // reachable from the keyboard: Tab walks the strip, Space opens a tool
+    for (QAction *action : m_toolBar->actions()) {
+        if (QWidget *button = m_toolBar->widgetForAction(action))
+            button->setFocusPolicy(Qt::TabFocus);
+    }
+    if (QWidget *more = m_toolBar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setFocusPolicy(Qt::TabFocus);
 
     connect(m_addResourceAction, SIGNAL(triggered(bool)), this, SLOT(slot_popupMenu()));
     connect(m_addBorderAction, SIGNAL(triggered(bool)), this, SLOT(slot_popupMenu()));

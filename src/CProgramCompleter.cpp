@@ -273,7 +273,10 @@ CQssTextContext::Kind CProgramCompleter::kindAt(int position) const
     const QTextBlock block = plainTextEdit->document()->findBlock(position);
     if (!block.isValid())
         return CQssTextContext::Code;
-    return CQssTextContext::kindAt(block.text(), position - block.position(), stateAtStart(block));
+    // what follows a character never changes what it belongs to
+    const int offset = position - block.position();
+    const QString line = block.text();
+    return CQssTextContext::kindAt(QStringView(line).left(offset + 1), offset, stateAtStart(block));
 }
 
 // Whether a line begins inside a comment depends on the lines above; most of

@@ -126,6 +126,16 @@ void CStyleDesk::initWorkbench()
 
     auto* edit = ui->m_plainTextEdit;
     new CEditorCommands(edit);
+
+    // Tab order: the tool strip, save, find, the editor (left by Ctrl+Tab), then the preview
+    QList<QWidget*> chain;
+    for (QWidget* w : ui->m_btnWidget->findChildren<QWidget*>()) {
+        if (w->focusPolicy() & Qt::TabFocus)
+            chain << w;
+    }
+    chain << ui->m_saveBtn << ui->m_findBtn << edit;
+    for (int i = 1; i < chain.size(); ++i)
+        setTabOrder(chain.at(i - 1), chain.at(i));
     // what Qt will make of the text, under the editor and in its gutter
     auto* diagnostics = new CDiagnosticsController(edit);
     ui->m_statusRow->insertWidget(0, diagnostics->statusLabel(), 1);

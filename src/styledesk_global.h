@@ -16,4 +16,14 @@
 #  define STYLEDESK_EXPORT Q_DECL_IMPORT
 #endif
 
+// The package's compile flags name the Qt major the library was built with;
+// a host compiling against the other one would load both Qt versions and abort.
+#if defined(STYLEDESK_QT_MAJOR) && STYLEDESK_QT_MAJOR != QT_VERSION_MAJOR
+#  if STYLEDESK_QT_MAJOR == 6
+#    error "this StyleDesk is built with Qt 6, the host with Qt 5: use StyleDesk (CMake) or styledesk (pkg-config)"
+#  else
+#    error "this StyleDesk is built with Qt 5, the host with Qt 6: use StyleDeskQt6 (CMake) or styledesk-qt6 (pkg-config)"
+#  endif
+#endif
+
 #endif // STYLEDESK_GLOBAL_H

@@ -279,36 +279,31 @@ void tst_CProgramCompleter::dialogAssistsTyping()
 void tst_CProgramCompleter::declarationsComeOutAsTyped_data()
 {
     QTest::addColumn<QString>("typed");
-    // the dialog's live preview gets every intermediate text; Qt 5.15 itself
-    // crashes on a gradient key without a value ("x1:)"), so gradients are
-    // typed without the preview
-    QTest::addColumn<bool>("inDialog");
-    QTest::newRow("quoted file url") << "background-image: url(\"file:///images/a.png\");" << true;
-    QTest::newRow("unquoted http url") << "image: url(http://example.com/a.png);" << true;
-    QTest::newRow("single-quoted url with space") << "border-image: url('a b.png') 4 4 4 4 stretch;" << true;
-    QTest::newRow("data url with slashes") << "image: url(data:image/png;base64,iVBOR//8=);" << true;
-    QTest::newRow("resource url") << "qproperty-icon: url(:/icons/a.png);" << true;
-    QTest::newRow("rgb") << "border: 1px solid rgb(1, 2, 3);" << true;
+    QTest::newRow("quoted file url") << "background-image: url(\"file:///images/a.png\");";
+    QTest::newRow("unquoted http url") << "image: url(http://example.com/a.png);";
+    QTest::newRow("single-quoted url with space") << "border-image: url('a b.png') 4 4 4 4 stretch;";
+    QTest::newRow("data url with slashes") << "image: url(data:image/png;base64,iVBOR//8=);";
+    QTest::newRow("resource url") << "qproperty-icon: url(:/icons/a.png);";
+    QTest::newRow("rgb") << "border: 1px solid rgb(1, 2, 3);";
     QTest::newRow("nested functions")
-        << "background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 rgb(1,2,3), stop:1 rgba(4,5,6,7));" << false;
+        << "background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 rgb(1,2,3), stop:1 rgba(4,5,6,7));";
     QTest::newRow("radial gradient")
         << "background: qradialgradient(cx:0.5, cy:0.5, radius:1, fx:0.5, fy:0.5, "
-           "stop:0 rgba(255,255,255,255), stop:1 rgba(0,0,0,0));" << false;
-    QTest::newRow("unbalanced paren in a string") << "qproperty-text: \"a(b\";" << true;
-    QTest::newRow("braces in a string") << "qproperty-text: \"x{y}z\";" << true;
-    QTest::newRow("brackets in a string") << "font-family: \"Noto [x] Sans\";" << true;
-    QTest::newRow("escaped quotes in a string") << "qproperty-text: \"say \\\"hi\\\"\";" << true;
-    QTest::newRow("double quote in single quotes") << "qproperty-text: 'it\"s';" << true;
-    QTest::newRow("slashes in a comment") << "color: red; /* see // here */" << true;
-    QTest::newRow("attribute selector") << "QLabel[text=\"a\"] QPushButton" << true;
-    QTest::newRow("url in a string") << "qproperty-text: \"url(a)\";" << true;
+           "stop:0 rgba(255,255,255,255), stop:1 rgba(0,0,0,0));";
+    QTest::newRow("unbalanced paren in a string") << "qproperty-text: \"a(b\";";
+    QTest::newRow("braces in a string") << "qproperty-text: \"x{y}z\";";
+    QTest::newRow("brackets in a string") << "font-family: \"Noto [x] Sans\";";
+    QTest::newRow("escaped quotes in a string") << "qproperty-text: \"say \\\"hi\\\"\";";
+    QTest::newRow("double quote in single quotes") << "qproperty-text: 'it\"s';";
+    QTest::newRow("slashes in a comment") << "color: red; /* see // here */";
+    QTest::newRow("attribute selector") << "QLabel[text=\"a\"] QPushButton";
+    QTest::newRow("url in a string") << "qproperty-text: \"url(a)\";";
 }
 
 // Typing a declaration key by key, as a person does, gives exactly that text.
 void tst_CProgramCompleter::declarationsComeOutAsTyped()
 {
     QFETCH(QString, typed);
-    QFETCH(bool, inDialog);
     const QString before = QStringLiteral("QLabel{\n    ");
     const QString after = QStringLiteral("\n}");
     {
@@ -317,8 +312,10 @@ void tst_CProgramCompleter::declarationsComeOutAsTyped()
         QCOMPARE(f.text(), before + typed + after);
         QCOMPARE(f.caret(), before.size() + typed.size());
     }
-    if (inDialog) {
-        // the dialog adds the word completion popup, which takes keys first
+    {
+        // the dialog adds the word completion popup, which takes keys first,
+        // and the live preview, which here takes every intermediate text
+        // (such as a gradient key without a value, "x1:)")
         CStyleDesk desk(nullptr, 77, QString());
         desk.show();
         QVERIFY(QTest::qWaitForWindowExposed(&desk));
@@ -327,7 +324,10 @@ void tst_CProgramCompleter::declarationsComeOutAsTyped()
         edit->setFocus();
         const QString seeded = edit->toPlainText();
         const int caret = edit->textCursor().position();
-        QTest::keyClicks(edit, typed);
+        for (QChar ch : typed) {
+            QTest::keyClick(edit, ch.toLatin1());
+            edit->restyleNow();
+        }
         QString expected = seeded;
         expected.insert(caret, typed);
         QCOMPARE(edit->toPlainText(), expected);

@@ -225,7 +225,11 @@ void tst_CStyleDesk::formTexts()
     QCOMPARE(save->shortcut(), QKeySequence("Ctrl+S"));
     QCOMPARE(find->shortcut(), QKeySequence("Ctrl+F"));
     QVERIFY(save->text().isEmpty() && find->text().isEmpty());
-    QVERIFY(save->toolTip().isEmpty() && find->toolTip().isEmpty());
+    // icon-only buttons say what they do, to the pointer and to assistive tools
+    QCOMPARE(save->toolTip(), QString::fromUtf8("保存 (Ctrl+S)"));
+    QCOMPARE(save->accessibleName(), QString::fromUtf8("保存 (Ctrl+S)"));
+    QCOMPARE(find->toolTip(), QString::fromUtf8("查找 (Ctrl+F)"));
+    QCOMPARE(find->accessibleName(), QString::fromUtf8("查找 (Ctrl+F)"));
     QCOMPARE(save->minimumSize(), QSize(30, 30));
     QCOMPARE(save->maximumSize(), QSize(30, 30));
 

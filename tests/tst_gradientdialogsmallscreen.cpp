@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryFile>
 #include <QtTest>
 
 class tst_GradientDialogSmallScreen : public QObject
@@ -52,6 +53,15 @@ void tst_GradientDialogSmallScreen::fitsTheScreenWithButtonsInView()
 int main(int argc, char* argv[])
 {
     qputenv("QT_SCALE_FACTOR", "2");
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    // Qt 6's offscreen screen is 800x800; give it Qt 5's 800x600
+    QTemporaryFile screens;
+    if (!screens.open()
+        || screens.write(R"({"screens":[{"name":"small","x":0,"y":0,"width":800,"height":600}]})") < 0
+        || !screens.flush())
+        return 1;
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+#endif
     QApplication app(argc, argv);
     tst_GradientDialogSmallScreen test;
     return QTest::qExec(&test, argc, argv);

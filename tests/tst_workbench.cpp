@@ -16,6 +16,10 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalSpy>
+#include <QToolBar>
+#include <QTimer>
+#include <QMenu>
 #include <QLineEdit>
 #include <QDialog>
 #include <QSplitter>
@@ -36,6 +40,7 @@ private slots:
     void samplesKeepTheirSizeHintsCentred();
     void sheetWithoutKnownClassShowsItsSelectorsClasses_data();
     void sheetWithoutKnownClassShowsItsSelectorsClasses();
+    void everyToolIsReachableByKeyboard();
     void screenshots();
 
 private:
@@ -324,6 +329,66 @@ void tst_Workbench::sheetWithoutKnownClassShowsItsSelectorsClasses()
     QVERIFY(form);
     QCOMPARE(classesOf(samples(form)), classes);
     QCOMPARE(desk.findChild<QWidget*>(QStringLiteral("m_previewWidget"))->isHidden(), classes.isEmpty());
+}
+
+void tst_Workbench::everyToolIsReachableByKeyboard()
+{
+    CStyleDesk desk(nullptr, 73, QString());
+    desk.resize(1000, 500);
+    desk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desk));
+    QApplication::setActiveWindow(&desk);
+    auto* edit = desk.findChild<CQssTextEdit*>();
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+
+    // Ctrl+Tab leaves the editor, then Tab walks round the dialog back to it
+    QList<QWidget*> visited;
+    QTest::keyClick(edit, Qt::Key_Tab, Qt::ControlModifier);
+    for (int i = 0; i < 60 && QApplication::focusWidget() && QApplication::focusWidget() != edit; ++i) {
+        visited << QApplication::focusWidget();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), edit);
+
+    auto* toolBar = desk.findChild<QToolBar*>();
+    QVERIFY(toolBar);
+    int tools = 0;
+    for (QAction* action : toolBar->actions()) {
+        QWidget* button = toolBar->widgetForAction(action);
+        if (!button || !button->isVisible())
+            continue;
+        ++tools;
+        QVERIFY2(visited.contains(button), qPrintable(action->text()));
+    }
+    QCOMPARE(tools, 6);
+    QVERIFY(visited.contains(desk.findChild<QToolButton*>(QStringLiteral("m_saveBtn"))));
+    QVERIFY(visited.contains(desk.findChild<QToolButton*>(QStringLiteral("m_findBtn"))));
+    QVERIFY(visited.contains(desk.findChild<CPreviewStateBar*>()->toggle(CSampleStates::Hover)));
+
+    // Space on a focused tool opens its menu
+    QAction* colourAction = nullptr;
+    for (QAction* action : toolBar->actions()) {
+        if (action->text() == QString::fromUtf8("添加颜色"))
+            colourAction = action;
+    }
+    QVERIFY(colourAction && colourAction->menu());
+    QWidget* colours = toolBar->widgetForAction(colourAction);
+    colours->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(colours->hasFocus());
+    QMenu* opened = nullptr;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            opened = menu;
+            menu->close();
+        }
+    });
+    poll.start();
+    QTest::keyClick(colours, Qt::Key_Space);
+    QTRY_VERIFY(opened);
+    QCOMPARE(opened, colourAction->menu());
 }
 
 // pictures of the new states, for a person to look at

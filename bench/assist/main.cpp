@@ -80,6 +80,9 @@ int main(int argc, char **argv)
     // no comment markers: the look for an open comment goes the furthest up
     if (args.contains(QStringLiteral("--no-comments")))
         text.remove(QStringLiteral("/*")).remove(QStringLiteral("*/"));
+    // a minified sheet: one line holds everything
+    if (args.contains(QStringLiteral("--one-line")))
+        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     CQssTextEdit assisted;
     CQssTextEdit plain;
     CProgramCompleter assistance;
@@ -91,7 +94,8 @@ int main(int argc, char **argv)
     }
     // a free line in a rule body deep in the text, and the line after "{" above it
     const QTextBlock middle = assisted.document()->findBlockByNumber(assisted.blockCount() * 3 / 4);
-    const int position = middle.position() + middle.length() - 1;
+    const int position = assisted.blockCount() > 1 ? middle.position() + middle.length() - 1
+                                                   : int(text.size()) * 3 / 4;
 
     std::printf("lines %d, characters %d, runs %d; ms per key, median\n", assisted.blockCount(),
                 int(text.size()), runs);

@@ -3,6 +3,7 @@
 
 #include "CQssValueReader.h"
 
+#include "CQssColor.h"
 #include "CQssTokenizer.h"
 
 #include <QVector>
@@ -27,19 +28,6 @@ QVector<Part> partsOf(QStringView value)
             parts.append({t.type, value.mid(t.start, t.length)});
     }
     return parts;
-}
-
-// "50%" of full, or the plain number
-double channel(QStringView number, double full)
-{
-    if (number.endsWith(QLatin1Char('%')))
-        return number.chopped(1).toDouble() * full / 100.0;
-    return number.toDouble();
-}
-
-int clampByte(double v)
-{
-    return int(std::lround(qBound(0.0, v, 255.0)));
 }
 
 // QFont's weights: Qt 5 counts 0 to 99, Qt 6 100 to 900
@@ -150,52 +138,31 @@ bool applyFamily(const QVector<Part> &parts, int from, QFont *font)
 
 QColor CQssValueReader::firstColor(QStringView value)
 {
-    const QVector<Part> parts = partsOf(value);
-    for (int i = 0; i < parts.size(); ++i) {
-        const Part &p = parts.at(i);
-        if (p.type == CQssToken::Hash) {
-            const QColor color(p.text.toString());
-            if (color.isValid())
-                return color;
-            continue;
+    // each candidate is read as the swatches and the checker read colours
+    const QVector<CQssToken> tokens = CQssTokenizer::tokenize(value);
+    for (int i = 0; i < tokens.size(); ++i) {
+        const CQssToken &t = tokens.at(i);
+        QStringView candidate;
+        if (t.type == CQssToken::Hash) {
+            candidate = value.mid(t.start, t.length);
+        } else if (t.type == CQssToken::Ident) {
+            const bool call = i + 1 < tokens.size() && tokens.at(i + 1).type == CQssToken::LeftParen;
+            if (!call) {
+                candidate = value.mid(t.start, t.length);
+            } else if (CQssColor::isColorFunctionName(value.mid(t.start, t.length))) {
+                int close = i + 2;
+                while (close < tokens.size() && tokens.at(close).type != CQssToken::RightParen)
+                    ++close;
+                if (close == tokens.size())
+                    continue;
+                candidate = value.mid(t.start, tokens.at(close).end() - t.start);
+            }
         }
-        if (p.type != CQssToken::Ident)
+        if (candidate.isEmpty())
             continue;
-        const QString name = p.text.toString().toLower();
-        const bool call = i + 1 < parts.size() && parts.at(i + 1).type == CQssToken::LeftParen;
-        if (!call) {
-            if (QColor::isValidColor(name))
-                return QColor(name);
-            continue;
-        }
-        if (name != QLatin1String("rgb") && name != QLatin1String("rgba") && name != QLatin1String("hsv")
-            && name != QLatin1String("hsva") && name != QLatin1String("hsl") && name != QLatin1String("hsla"))
-            continue;
-        QVector<QStringView> numbers;
-        int j = i + 2;
-        for (; j < parts.size() && parts.at(j).type != CQssToken::RightParen; ++j) {
-            if (parts.at(j).type == CQssToken::Number)
-                numbers << parts.at(j).text;
-        }
-        if (numbers.size() < 3)
-            continue;
-        int alpha = 255;
-        if (numbers.size() >= 4) {
-            const QStringView a = numbers.at(3);
-            const double v = channel(a, 255.0);
-            // a fraction ("0.5") counts from 0 to 1
-            alpha = (!a.endsWith(QLatin1Char('%')) && a.contains(QLatin1Char('.')) && v <= 1.0)
-                        ? clampByte(v * 255.0)
-                        : clampByte(v);
-        }
-        if (name.startsWith(QLatin1String("rgb")))
-            return QColor(clampByte(channel(numbers.at(0), 255.0)), clampByte(channel(numbers.at(1), 255.0)),
-                          clampByte(channel(numbers.at(2), 255.0)), alpha);
-        const int hue = int(std::lround(numbers.at(0).toDouble())) % 360;
-        const int s = clampByte(channel(numbers.at(1), 255.0));
-        const int v = clampByte(channel(numbers.at(2), 255.0));
-        return name.startsWith(QLatin1String("hsv")) ? QColor::fromHsv(hue < 0 ? hue + 360 : hue, s, v, alpha)
-                                                     : QColor::fromHsl(hue < 0 ? hue + 360 : hue, s, v, alpha);
+        const CQssColor color = CQssColor::parse(candidate);
+        if (color.isValid())
+            return color.color();
     }
     return QColor();
 }

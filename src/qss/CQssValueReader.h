@@ -16,8 +16,8 @@
 class CQssValueReader
 {
 public:
-    /// The first colour of @p value ("#0a0b0c", "rgb(...)", "rgba(...)",
-    /// "hsv(...)", "hsl(...)", a colour name); invalid when it holds none.
+    /// The first colour of @p value, read as CQssColor reads colours
+    /// ("#0a0b0c", "rgb(...)", "hsv(...)", a name); invalid when it holds none.
     static QColor firstColor(QStringView value);
 
     /// Puts what the declaration @p property: @p value says (family, size,

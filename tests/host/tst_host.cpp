@@ -576,8 +576,14 @@ void tst_Host::dataRootResolvesLibraryPaths()
 
 void tst_Host::defaultDataRootIsSeededOnceAndKept()
 {
-    const QString shipped = QString(STYLEDESK_SOURCE_DIR) + "/data/model";
-    QCOMPARE(QDir(DataRoot::shippedModelDir()).canonicalPath(), QDir(shipped).canonicalPath());
+    // the build's copy of the shipped files, found relative to the program
+    const QString shipped = DataRoot::shippedModelDir();
+    QVERIFY(!shipped.isEmpty());
+    const QDir source(QString(STYLEDESK_SOURCE_DIR) + "/data/model");
+    const QStringList names = source.entryList(QDir::Files, QDir::Name);
+    QCOMPARE(QDir(shipped).entryList(QDir::Files, QDir::Name), names);
+    for (const QString& name : names)
+        QCOMPARE(readFile(QDir(shipped).filePath(name)), readFile(source.filePath(name)));
     const QString root = DataRoot::defaultRoot();
     QVERIFY2(root.startsWith(testRoot()), qPrintable(root));
     QDir(root).removeRecursively();
@@ -648,8 +654,13 @@ void tst_Host::helpAndTypeList()
     const Run help = runHost({ "--help" });
     QCOMPARE(help.exitCode, 0);
     QVERIFY(help.out.startsWith("Usage: styledesk"));
-    for (const char* option : { "--type", "--class", "--data-root", "--screenshot", "--list-types" })
+    for (const char* option : { "--type", "--class", "--data-root", "--screenshot", "--list-types", "--version" })
         QVERIFY2(help.out.contains(option), option);
+
+    // help2man reads the first line as the program's name and version
+    const Run version = runHost({ "--version" });
+    QCOMPARE(version.exitCode, 0);
+    QCOMPARE(version.out, QString("styledesk " STYLEDESK_EXPECTED_VERSION "\nQt %1\n").arg(qVersion()));
 
     const Run list = runHost({ "--list-types" });
     QCOMPARE(list.exitCode, 0);

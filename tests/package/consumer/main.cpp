@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // A host built against the installed library: opens the dialog on a style,
-// saves once and prints what it received.
+// saves once and prints what it received, then the Qt it runs on.
 #include <CStyleDesk.h>
 
 #include <QAbstractButton>
@@ -21,6 +21,6 @@ int main(int argc, char* argv[])
     if (!save)
         return 1;
     save->click();
-    std::printf("%s\n", qPrintable(saved));
+    std::printf("%s\nQt %s\n", qPrintable(saved), qVersion());
     return saved.isEmpty() ? 1 : 0;
 }
