@@ -36,6 +36,7 @@
 #include <QTextEdit>
 #include <QTimeEdit>
 #include <QTimer>
+#include <QWindow>
 #include <QToolBox>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -154,9 +155,33 @@ bool CPreviewForm::canShowStyle() const
 void CPreviewForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    // right after the first paint, so that the dialog shows without waiting for it
-    if (m_pending)
-        m_restyleTimer->start(0);
+    if (!m_pending)
+        return;
+    // after the window's first paint, so that the dialog shows without
+    // waiting for the sheet; a window on screen already paints before timers
+    QWindow *handle = window()->windowHandle();
+    if (handle && !handle->isExposed()) {
+        if (m_awaitedWindow != handle) {
+            if (m_awaitedWindow)
+                m_awaitedWindow->removeEventFilter(this);
+            m_awaitedWindow = handle;
+            handle->installEventFilter(this);
+        }
+        return;
+    }
+    m_restyleTimer->start(0);
+}
+
+bool CPreviewForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_awaitedWindow && event->type() == QEvent::Expose) {
+        // the paint happens while the expose event is handled, before this timer
+        m_awaitedWindow->removeEventFilter(this);
+        m_awaitedWindow = nullptr;
+        if (m_pending)
+            m_restyleTimer->start(0);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CPreviewForm::slot_newWidget(const QString &text)

@@ -6,10 +6,12 @@
 
 #include "CSampleStates.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QPlainTextEdit;
 class QTimer;
+class QWindow;
 class QVBoxLayout;
 
 namespace Ui {
@@ -59,6 +61,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void slot_newWidget(const QString &text);
@@ -71,6 +74,7 @@ private:
     QVBoxLayout *m_layout;
     QTimer *m_restyleTimer;
     bool m_pending = false;
+    QPointer<QWindow> m_awaitedWindow;
     CSampleStates *m_sampleStates;
     QString m_styleText;
 };

@@ -15,7 +15,6 @@
 #include <QColorDialog>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScrollBar>
 #include <QTextBlock>
 #include <QtMath>
 #include <QTextCursor>
@@ -69,7 +68,7 @@ CQssSwatches::CQssSwatches(CQssTextEdit* editor)
     : QObject(editor)
     , m_editor(editor)
 {
-    connect(editor->document(), &QTextDocument::contentsChange, this, &CQssSwatches::slotContentsChange);
+    connect(editor->document(), &QTextDocument::contentsChange, this, &CQssSwatches::invalidate);
     editor->viewport()->installEventFilter(this);
     editor->viewport()->setMouseTracking(true);
 }
@@ -98,7 +97,7 @@ int CQssSwatches::gapWidth() const
     return swatchSize() + 4;
 }
 
-void CQssSwatches::slotContentsChange(int position, int /*charsRemoved*/, int charsAdded)
+void CQssSwatches::invalidate(int position, int /*charsRemoved*/, int charsAdded)
 {
     if (m_syncing)
         return;

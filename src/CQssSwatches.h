@@ -77,7 +77,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
-    void slotContentsChange(int position, int charsRemoved, int charsAdded);
+    void invalidate(int position, int charsRemoved, int charsAdded);
 
 private:
     struct Pending

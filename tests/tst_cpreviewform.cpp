@@ -448,7 +448,7 @@ void tst_CPreviewForm::dialogPreviewRestylesAsYouType()
     QVERIFY(form && edit);
     auto *button = qobject_cast<QPushButton *>(samples(form).value(0));
     QVERIFY(button);
-    QCOMPARE(form->styleSheet(), edit->toPlainText());
+    QTRY_COMPARE(form->styleSheet(), edit->toPlainText());
 
     const QColor red(255, 0, 0);
     QCOMPARE(countColour(button->grab().toImage(), red), 0);

@@ -66,6 +66,7 @@ QStringList describe(const QString& text)
     return out;
 }
 
+#ifdef STYLEDESK_HAVE_QCSS_ORACLE
 QString dump(const QString& text)
 {
     QStringList out;
@@ -75,7 +76,6 @@ QString dump(const QString& text)
     return out.join(QLatin1Char('\n'));
 }
 
-#ifdef STYLEDESK_HAVE_QCSS_ORACLE
 // the checker has an error exactly when Qt's parser drops the text (rejects
 // it, or reads a text with rules as bare declarations and loses them all)
 bool agrees(const QString& text, QString* why)
@@ -251,6 +251,11 @@ void tst_CQssChecker::agreesWithQtOnGeneratedSheets()
         QStringLiteral("qproperty-text"), QStringLiteral(","), QStringLiteral("/"), QStringLiteral("!"),
         QStringLiteral("\u00e9"), QStringLiteral("$"), QStringLiteral("-"), QStringLiteral("+"),
         QStringLiteral("~"), QStringLiteral("="), QStringLiteral("\\"), QStringLiteral("@x"),
+        // what Qt's scanner reads its own way
+        QStringLiteral("\\7d"), QStringLiteral("\\41"), QStringLiteral("\\\\0"), QStringLiteral("<!--"),
+        QStringLiteral("-->"), QStringLiteral("--"), QStringLiteral("\u4e2d"), QStringLiteral("\r\n"),
+        QStringLiteral("@import"), QStringLiteral("@page"), QStringLiteral("@charset \"x\";"),
+        QStringLiteral("stop:"), QStringLiteral("qlineargradient("), QStringLiteral("^="), QStringLiteral("|"),
     };
     const QStringList properties = { QStringLiteral("color"), QStringLiteral("border"), QStringLiteral("margin"),
                                      QStringLiteral("qproperty-icon"), QStringLiteral("colr") };
@@ -260,7 +265,7 @@ void tst_CQssChecker::agreesWithQtOnGeneratedSheets()
     QRandomGenerator random(20261226);
     QString why;
     int rejected = 0;
-    for (int round = 0; round < 3000; ++round) {
+    for (int round = 0; round < 6000; ++round) {
         QString text;
         if (round % 2 == 0) {
             // a well-formed sheet, then one random change
@@ -289,8 +294,8 @@ void tst_CQssChecker::agreesWithQtOnGeneratedSheets()
         rejected += QCssOracle::keeps(text) ? 0 : 1;
     }
     // both outcomes were exercised
-    QVERIFY(rejected > 300);
-    QVERIFY(rejected < 2700);
+    QVERIFY(rejected > 600);
+    QVERIFY(rejected < 5400);
 #endif
 }
 
@@ -315,6 +320,11 @@ void tst_CQssChecker::agreesWithQtOnQuirks_data()
     QTest::newRow("bare declarations and a rule") << "color: red; QLabel { color: blue; }" << false;
     QTest::newRow("hex escape of a brace") << "QLabel { color: red; \\7d" << true;
     QTest::newRow("hex escape of a control character") << "QLabel { color: red; } \\1 }" << true;
+    QTest::newRow("hex escape above U+FFFF stops the scanner") << "QLabel { color: red; } \\41bac }" << true;
+    QTest::newRow("escaped backslash, then a lower-case hex escape") << "QLabel { color: red; } \\\\61 }" << true;
+    QTest::newRow("escaped backslash, then an upper-case one") << "QLabel { color: red; } \\\\41 }" << false;
+    QTest::newRow("<!-- then a name") << "<!--QLabel { color: red; }" << true;
+    QTest::newRow("a name starts with one dash") << "QLabel { margin: --1px; }" << true;
     QTest::newRow("url with a quote") << "QLabel { image: url(a\"b.png); }" << false;
     QTest::newRow("semicolon inside url") << "QLabel { image: url(data:image/png;base64,AA==); }" << true;
     QTest::newRow("unclosed ( across ;") << "QLabel { color: rgb(1, 2, 3; }" << false;
@@ -395,6 +405,7 @@ void tst_CQssChecker::positions_data()
     QTest::newRow("colour notations Qt reads") << "QLabel { color: rgb(1/2/3); color: rgba(1, 2, 3, 0.5);"
         " color: hsla(1, 2, 3, 50%); color: #80ff0000; color: DarkSlateGray; }" << QStringList{};
     QTest::newRow("unit typo") << "QLabel { margin: 1xp; }" << QStringList{ "1:18 warning BadUnit" };
+    QTest::newRow("an exponent is no unit") << "QLabel { min-width: 1e2; }" << QStringList{};
     QTest::newRow("misspelled gradient")
         << "QLabel { background: qlineargradiant(x1:0, y1:0, x2:1, y2:0, stop:0 red, stop:1 blue); }"
         << QStringList{ "1:22 warning UnknownFunction" };

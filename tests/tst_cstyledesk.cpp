@@ -543,8 +543,8 @@ void tst_CStyleDesk::hiddenPreviewTakesCurrentTextWhenShown()
     auto* preview = desk.findChild<CPreviewForm*>();
     auto* column = desk.findChild<QWidget*>("m_previewWidget");
     QVERIFY(preview && column);
+    QTRY_COMPARE(preview->styleSheet(), editor(&desk)->toPlainText());
     const QString before = preview->styleSheet();
-    QCOMPARE(before, editor(&desk)->toPlainText());
 
     column->hide();
     editor(&desk)->selectAll();

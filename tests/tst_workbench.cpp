@@ -222,6 +222,8 @@ void tst_Workbench::stateTogglesDriveTheDialogsPreview()
     auto* bar = desk.findChild<CPreviewStateBar*>();
     auto* form = desk.findChild<CPreviewForm*>();
     QVERIFY(bar && form);
+    // the text reaches the samples once the dialog has been painted
+    QTRY_VERIFY(!form->restylePending());
     const QStringList texts{ QString::fromUtf8("悬停"), QString::fromUtf8("按下"), QString::fromUtf8("选中"),
                              QString::fromUtf8("禁用"), QString::fromUtf8("焦点") };
     const CSampleStates::State states[] = { CSampleStates::Hover, CSampleStates::Pressed, CSampleStates::Checked,

@@ -445,6 +445,11 @@ private:
         const QStringView unitText = number.mid(u);
         if (unitText.isEmpty() || unitText == QLatin1String("%"))
             return;
+        // "1e3": Qt reads a length without a unit it knows as a plain number
+        if (unitText.size() > 1 && (unitText[0] == QLatin1Char('e') || unitText[0] == QLatin1Char('E'))
+            && std::all_of(unitText.begin() + 1, unitText.end(),
+                           [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }))
+            return;
         for (const QString& known : units()) {
             if (unitText.compare(known, Qt::CaseInsensitive) == 0)
                 return;
