@@ -144,7 +144,7 @@ QString HostOptions::usage()
 {
     return QStringLiteral(
         "Usage: styledesk [--type CODE | --class NAME] [--data-root DIR] [--screenshot PNG] [FILE.qss]\n"
-        "       styledesk --check FILE...\n"
+        "   or: styledesk --check FILE...\n"
         "\n"
         "Edits the Qt style sheet in FILE with the style editor dialog. Every save\n"
         "(the save button or Ctrl+S) writes the text, flattened to one line, back to\n"

@@ -160,18 +160,20 @@ void CDiagnosticsController::showStatus()
     const int errors = m_errors;
     const int warnings = m_warnings;
 
+    // counts first: a narrow line still shows them
     QString text;
-    if (m_crashes)
-        text = tr("此样式表会使 Qt 崩溃，预览未更新");
-    else if (m_rejected)
-        text = tr("Qt 无法解析此样式表，预览不显示其样式");
     if (m_findings.isEmpty()) {
         text = tr("未发现问题");
     } else {
-        const CQssFinding& first = m_findings.first();
-        const QString counts = tr("错误 %1，警告 %2").arg(errors).arg(warnings);
-        const QString where = tr("第 %1 行：%2").arg(findingLine(0)).arg(first.message(CQssFinding::Chinese));
-        text = (text.isEmpty() ? QString() : text + QStringLiteral(" · ")) + counts + QStringLiteral(" · ") + where;
+        QStringList parts;
+        parts << tr("错误 %1，警告 %2").arg(errors).arg(warnings);
+        // why the preview does not follow the text
+        if (m_crashes)
+            parts << tr("此样式表会使 Qt 崩溃，预览未更新");
+        else if (m_rejected)
+            parts << tr("Qt 无法解析此样式表，预览不显示其样式");
+        parts << tr("第 %1 行：%2").arg(findingLine(0)).arg(m_findings.first().message(CQssFinding::Chinese));
+        text = parts.join(QStringLiteral(" · "));
     }
     m_status->setText(text);
     // the line may be cut short: the tooltip has it whole
@@ -269,9 +271,11 @@ bool CDiagnosticsController::eventFilter(QObject* watched, QEvent* event)
             gotoShown();
         return false;
     }
-    if (watched == m_gutter && event->type() == QEvent::Paint) {
-        // the numbers first, then the marks over them
-        m_edit->lineNumberAreaPaintEvent(static_cast<QPaintEvent*>(event));
+    if (watched == m_gutter && event->type() == QEvent::Paint && !m_paintingGutter) {
+        // the gutter paints itself first, whatever it shows; the marks go over it
+        m_paintingGutter = true;
+        QCoreApplication::sendEvent(m_gutter, event);
+        m_paintingGutter = false;
         paintGutter(m_gutter);
         return true;
     }
@@ -295,12 +299,10 @@ bool CDiagnosticsController::eventFilter(QObject* watched, QEvent* event)
                 --position;
             text = messagesAt(position);
         }
-        if (text.isEmpty()) {
-            QToolTip::hideText();
-            event->ignore();
-        } else {
-            QToolTip::showText(help->globalPos(), text, qobject_cast<QWidget*>(watched));
-        }
+        // elsewhere the editor's own tooltips, if any, still show
+        if (text.isEmpty())
+            return false;
+        QToolTip::showText(help->globalPos(), text, qobject_cast<QWidget*>(watched));
         return true;
     }
     return QObject::eventFilter(watched, event);

@@ -83,6 +83,7 @@ private:
     int m_errors = 0;
     int m_warnings = 0;
     int m_generation = 0; // a background result for an older text is dropped
+    bool m_paintingGutter = false;
 };
 
 #endif // CDIAGNOSTICSCONTROLLER_H

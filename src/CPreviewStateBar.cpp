@@ -12,7 +12,7 @@ CPreviewStateBar::CPreviewStateBar(QWidget* parent)
     setObjectName(QStringLiteral("CPreviewStateBar"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
-    layout->setSpacing(2);
+    layout->setSpacing(0);
     layout->addStretch(1);
     const struct {
         CSampleStates::State state;
@@ -49,8 +49,12 @@ void CPreviewStateBar::retranslateUi()
                            QT_TR_NOOP("样本显示 :checked 规则"), QT_TR_NOOP("样本显示 :disabled 规则"),
                            QT_TR_NOOP("样本显示 :focus 规则") };
     for (int i = 0; i < m_toggles.size(); ++i) {
-        m_toggles.at(i).second->setText(tr(texts[i]));
-        m_toggles.at(i).second->setToolTip(tr(tips[i]));
+        QToolButton* button = m_toggles.at(i).second;
+        button->setText(tr(texts[i]));
+        button->setToolTip(tr(tips[i]));
+        // a narrow preview may squeeze the toggles down to their text
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 6);
     }
 }
 

@@ -68,6 +68,7 @@ CQssSwatches::CQssSwatches(CQssTextEdit* editor)
     : QObject(editor)
     , m_editor(editor)
 {
+    m_blockCount = editor->document()->blockCount();
     connect(editor->document(), &QTextDocument::contentsChange, this, &CQssSwatches::invalidate);
     editor->viewport()->installEventFilter(this);
     editor->viewport()->setMouseTracking(true);
@@ -97,19 +98,49 @@ int CQssSwatches::gapWidth() const
     return swatchSize() + 4;
 }
 
-void CQssSwatches::invalidate(int position, int /*charsRemoved*/, int charsAdded)
+void CQssSwatches::invalidate(int position, int charsRemoved, int charsAdded)
 {
     if (m_syncing)
         return;
     QTextDocument* document = m_editor->document();
+    // the highlighter marks lines dirty for new formats: the text is the same
+    const int revision = document->revision();
+    if (revision == m_revision && charsRemoved == charsAdded)
+        return;
+    m_revision = revision;
+    const int blockCount = document->blockCount();
+    const bool sameLines = blockCount == m_blockCount;
+    m_blockCount = blockCount;
+
     const QTextBlock block = document->findBlock(position);
     int from = block.isValid() ? block.blockNumber() : 0;
     if (from < m_blocks.size()) {
+        const bool oneLine = sameLines && m_blocks.at(from).start.pending.isEmpty()
+            && document->findBlock(position + charsAdded) == block && from + 1 < m_blocks.size();
         // a function still open at the changed line is scanned again from its start
         for (const Pending& p : m_blocks.at(from).start.pending)
             from = qMin(from, p.block);
-        m_endState = m_blocks.at(from).start;
-        m_blocks.resize(from);
+        if (oneLine) {
+            // An edit within one line that leaves it ending in the state it
+            // ended in before leaves the lines after it as they were, moved.
+            const State after = scanBlock(block, m_blocks.at(from).start, from);
+            if (after.pending.isEmpty() && after == m_blocks.at(from + 1).start) {
+                const int shift = charsAdded - charsRemoved;
+                for (int b = from + 1; b < m_blocks.size(); ++b) {
+                    for (Swatch& swatch : m_blocks[b].swatches) {
+                        swatch.start += shift;
+                        if (swatch.end >= 0)
+                            swatch.end += shift;
+                    }
+                }
+            } else {
+                m_blocks.resize(from + 1);
+                m_endState = after;
+            }
+        } else {
+            m_endState = m_blocks.at(from).start;
+            m_blocks.resize(from);
+        }
     }
     // only the lines from the rescan to the change: the next paint lays out
     // again, and so repaints, any other line on screen whose swatches moved;
@@ -130,22 +161,31 @@ void CQssSwatches::ensureScanned(int lastBlock)
 {
     QTextDocument* document = m_editor->document();
     lastBlock = qMin(lastBlock, document->blockCount() - 1);
-    while (m_blocks.size() <= lastBlock)
-        scanBlock(document->findBlockByNumber(m_blocks.size()), m_blocks.isEmpty() ? State() : m_endState);
+    if (m_blocks.size() > lastBlock && m_endState.pending.isEmpty())
+        return;
+    QTextBlock block = document->findBlockByNumber(m_blocks.size());
+    for (; block.isValid() && m_blocks.size() <= lastBlock; block = block.next())
+        m_endState = scanBlock(block, m_blocks.isEmpty() ? State() : m_endState, int(m_blocks.size()));
     // a swatch on screen may wait for a function that closes further down
     const int limit = qMin(document->blockCount() - 1, lastBlock + MaxFunctionLines);
-    while (!m_endState.pending.isEmpty() && m_blocks.size() <= limit)
-        scanBlock(document->findBlockByNumber(m_blocks.size()), m_endState);
+    for (; block.isValid() && !m_endState.pending.isEmpty() && m_blocks.size() <= limit; block = block.next())
+        m_endState = scanBlock(block, m_endState, int(m_blocks.size()));
 }
 
-void CQssSwatches::scanBlock(const QTextBlock& block, State state)
+CQssSwatches::State CQssSwatches::scanBlock(const QTextBlock& block, State state, int number)
 {
-    const int number = int(m_blocks.size());
     BlockScan scan;
     scan.start = state;
-    m_blocks.append(scan);
+    if (number == m_blocks.size())
+        m_blocks.append(scan);
+    else
+        m_blocks[number] = scan;
 
     const QString text = block.text();
+    if (state.inComment && !text.contains(QLatin1String("*/"))) {
+        // a line inside a comment: nothing on it, nothing changes
+        return state;
+    }
     const int base = block.position();
     CQssTokenizer::State end = CQssTokenizer::Normal;
     const QVector<CQssToken> tokens = CQssTokenizer::tokenize(
@@ -300,7 +340,7 @@ void CQssSwatches::scanBlock(const QTextBlock& block, State state)
         }
         state.stopPhase = 0;
     }
-    m_endState = state;
+    return state;
 }
 
 void CQssSwatches::resolve(Swatch* swatch)

@@ -86,6 +86,10 @@ private:
         int block = 0;
         int index = 0;
         int openDepth = 0;
+        bool operator==(const Pending& o) const
+        {
+            return kind == o.kind && block == o.block && index == o.index && openDepth == o.openDepth;
+        }
     };
     struct State
     {
@@ -97,6 +101,12 @@ private:
         int parenDepth = 0;
         quint8 stopPhase = 0;
         QVector<Pending> pending;
+        bool operator==(const State& o) const
+        {
+            return inComment == o.inComment && depth == o.depth && phase == o.phase
+                && colorProperty == o.colorProperty && statementIsProperty == o.statementIsProperty
+                && parenDepth == o.parenDepth && stopPhase == o.stopPhase && pending == o.pending;
+        }
     };
     struct BlockScan
     {
@@ -105,7 +115,9 @@ private:
     };
 
     void ensureScanned(int lastBlock);
-    void scanBlock(const QTextBlock& block, State state);
+    /// Scans @p block into slot @p number (appended or replaced); returns
+    /// the state it ends in.
+    State scanBlock(const QTextBlock& block, State state, int number);
     void resolve(Swatch* swatch);
     QVector<QPair<int, int>> spacingFor(const QTextBlock& block);
     int swatchSize() const;
@@ -115,6 +127,8 @@ private:
     QVector<BlockScan> m_blocks;
     State m_endState;
     bool m_syncing = false;
+    int m_revision = -1;
+    int m_blockCount = 0;
     bool m_handCursor = false;
 };
 

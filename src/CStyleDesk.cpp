@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QLabel>
+#include <QScreen>
 #include <QSplitter>
 #include <QStringListModel>
 #include <QScrollBar>
@@ -152,6 +153,40 @@ void CStyleDesk::initWorkbench()
     ui->m_cursorPosLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(edit, &QPlainTextEdit::cursorPositionChanged, this, showPosition);
     showPosition();
+}
+
+void CStyleDesk::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // once: later shows keep what the user made of the split
+    if (!ui->m_splitter->property("fitted").toBool()) {
+        ui->m_splitter->setProperty("fitted", true);
+        fitSplit();
+    }
+}
+
+void CStyleDesk::fitSplit()
+{
+    // only a shown dialog knows its final size and its children's true size hints
+    QSplitter* splitter = ui->m_splitter;
+    if (ui->m_previewWidget->isHidden())
+        return;
+    const int handle = splitter->handleWidth();
+    const int editorWant = qMax(ui->widget_2->sizeHint().width(),
+                                ui->m_btnWidget->sizeHint().width() + ui->m_saveBtn->sizeHint().width()
+                                    + ui->m_findBtn->sizeHint().width());
+    const int previewMin = ui->m_previewWidget->minimumSizeHint().width();
+    if (isWindow()) {
+        // room for the whole tool strip beside the preview, as far as the screen allows
+        int wanted = previewMin + handle + editorWant + (width() - splitter->width());
+        if (QScreen* s = screen())
+            wanted = qMin(wanted, s->availableGeometry().width());
+        if (width() < wanted)
+            resize(wanted, height());
+    }
+    const int total = splitter->width() - handle;
+    const int preview = qMax(previewMin, qMin(total * 2 / 5, total - editorWant));
+    splitter->setSizes({ preview, qMax(0, total - preview) });
 }
 
 void CStyleDesk::setTextEditAtb()

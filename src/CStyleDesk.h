@@ -75,6 +75,9 @@ public Q_SLOTS:
     /// closing still asks.
     void setModified(bool modified);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 Q_SIGNALS:
     void styleSheetText(const QString& style);
     void sigObjNames(const QString& name);
@@ -92,6 +95,7 @@ private:
     void init(int type, const QString& style, TextMode mode);
     void initialize();
     void initWorkbench();
+    void fitSplit();
     void setTextEditAtb();
     QAbstractItemModel* modelFromFile(const QString& fileName);
     void setObjNames(const QString& names, const QString& style, TextMode mode);

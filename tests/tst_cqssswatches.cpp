@@ -357,6 +357,34 @@ void tst_CQssSwatches::incrementalEqualsFresh()
         }
     }
     QVERIFY2(checkedWithSwatches >= 5, qPrintable(QString::number(checkedWithSwatches)));
+
+    // typing and deleting single characters within lines, as a user does:
+    // the lines after an edit are kept, moved, when it changes nothing for them
+    QString longer;
+    for (int i = 0; i < 8; ++i)
+        longer += sample;
+    Editor typed(longer);
+    checkedWithSwatches = 0;
+    // "/" and "*" rarely, or a comment soon swallows the text
+    static const char keys[] = "ab:;#f0(){}\" ,ab:;#f0(){}\" ,ab:;#f0(){}\" ,/*";
+    for (int round = 0; round < 200; ++round) {
+        QTextCursor c(typed.edit.document());
+        const int length = typed.edit.document()->characterCount() - 1;
+        c.setPosition(int(rng.bounded(length + 1)));
+        if (rng.bounded(4) == 0 && c.position() < length && typed.edit.document()->characterAt(c.position()) != QChar::ParagraphSeparator)
+            c.deleteChar();
+        else
+            c.insertText(QString(QLatin1Char(keys[rng.bounded(int(sizeof(keys) - 1))])));
+        if (round % 3 == 0)
+            typed.edit.swatches()->allSwatches();
+        if (round % 20 == 19) {
+            Editor fresh(typed.edit.toPlainText());
+            QCOMPARE(typed.values(), fresh.values());
+            if (!fresh.values().isEmpty())
+                ++checkedWithSwatches;
+        }
+    }
+    QVERIFY2(checkedWithSwatches >= 5, qPrintable(QString::number(checkedWithSwatches)));
 }
 
 void tst_CQssSwatches::colorPicker_data()

@@ -193,9 +193,9 @@ void tst_Diagnostics::statusLineCountsAndFirstMessage_data()
         << "错误 0，警告 2 · 第 2 行：未知属性 'colr'（是否应为 color？）";
     QTest::newRow("Qt rejects the sheet")
         << "QLabel {\n    color: red\n    background: blue;\n}"
-        << "Qt 无法解析此样式表，预览不显示其样式 · 错误 1，警告 0 · 第 2 行：此声明末尾缺少 ';'";
+        << "错误 1，警告 0 · Qt 无法解析此样式表，预览不显示其样式 · 第 2 行：此声明末尾缺少 ';'";
     QTest::newRow("Qt would crash") << kReproducer
-        << "此样式表会使 Qt 崩溃，预览未更新 · 错误 1，警告 0 · 第 1 行：渐变参数 'stop' 没有值（会使 Qt 崩溃）";
+        << "错误 1，警告 0 · 此样式表会使 Qt 崩溃，预览未更新 · 第 1 行：渐变参数 'stop' 没有值（会使 Qt 崩溃）";
 }
 
 void tst_Diagnostics::statusLineCountsAndFirstMessage()

@@ -16,6 +16,7 @@
 #include <QFontDialog>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 // Every tool bar entry, with the caret at many kinds of places in every
@@ -28,8 +29,11 @@ class tst_SnippetPlacement : public QObject
 private slots:
     void corpusThemes_data();
     void corpusThemes();
+    void oneUndoStepAndOneChangeWherever_data();
+    void oneUndoStepAndOneChangeWherever();
 };
 
+#ifdef STYLEDESK_HAVE_QCSS_ORACLE
 namespace {
 
 enum class Dialog { None, Color, Font, File, Gradient };
@@ -96,8 +100,6 @@ QVector<int> samplePositions(const QString &text)
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
     return positions;
 }
-
-#ifdef STYLEDESK_HAVE_QCSS_ORACLE
 
 struct RuleSeen
 {
@@ -172,8 +174,6 @@ QString compare(const QVector<RuleSeen> &before, const QString &after, const QSt
     return QString();
 }
 
-#endif
-
 // Runs the entry, answering its dialog; false when the dialog did not come.
 bool trigger(ToolBarFixture &f, const Entry &e, const QString &imageFile)
 {
@@ -219,6 +219,7 @@ bool trigger(ToolBarFixture &f, const Entry &e, const QString &imageFile)
 }
 
 } // namespace
+#endif
 
 void tst_SnippetPlacement::corpusThemes_data()
 {
@@ -280,6 +281,54 @@ void tst_SnippetPlacement::corpusThemes()
     }
     QVERIFY(checked > positions.size());
 #endif
+}
+
+void tst_SnippetPlacement::oneUndoStepAndOneChangeWherever_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("anchor"); // -1: no selection
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("after");
+
+    const QString rule = QStringLiteral("QLabel{\n    color: red;\n}");
+    QTest::newRow("after the declaration under the caret")
+        << rule << -1 << 14 << "QLabel{\n    color: red;\n    border: 2px solid;\n}";
+    QTest::newRow("end of the rule before the caret")
+        << rule + "\n" << -1 << int(rule.size()) + 1 << "QLabel{\n    color: red;\n    border: 2px solid;\n}\n";
+    QTest::newRow("semicolon added") << "QLabel{ color: red }" << -1 << 12
+                                     << "QLabel{ color: red;\n    border: 2px solid; }";
+    QTest::newRow("new rule") << "/* empty */" << -1 << 3 << "/* empty */\nQPushButton{\n    border: 2px solid;\n}";
+    QTest::newRow("a selected declaration replaced")
+        << rule << 12 << 23 << "QLabel{\n    border: 2px solid;\n}";
+    QTest::newRow("a selection across rules stays")
+        << rule + "\nQFrame{\n}" << 5 << int(rule.size()) + 3
+        << "QLabel{\n    color: red;\n    border: 2px solid;\n}\nQFrame{\n}";
+}
+
+void tst_SnippetPlacement::oneUndoStepAndOneChangeWherever()
+{
+    QFETCH(QString, text);
+    QFETCH(int, anchor);
+    QFETCH(int, caret);
+    QFETCH(QString, after);
+
+    ToolBarFixture f;
+    f.form->slot_recvWidgetType(QStringLiteral("QPushButton"));
+    f.edit->setPlainText(text);
+    QTextCursor c = f.edit->textCursor();
+    c.setPosition(anchor < 0 ? caret : anchor);
+    c.setPosition(caret, QTextCursor::KeepAnchor);
+    f.edit->setTextCursor(c);
+    QSignalSpy changed(f.edit, &QPlainTextEdit::textChanged);
+    f.entry(QStringLiteral("添加边框"), QStringLiteral("实线边框"))->trigger();
+    QCOMPARE(f.edit->toPlainText(), after);
+    // the caret stands right after the new declaration
+    QCOMPARE(f.edit->toPlainText().left(f.edit->textCursor().position()).right(18),
+             QStringLiteral("border: 2px solid;"));
+    QCOMPARE(changed.count(), 1);
+    f.edit->undo();
+    QCOMPARE(f.edit->toPlainText(), text);
+    QVERIFY(!f.edit->document()->isUndoAvailable());
 }
 
 QTEST_MAIN(tst_SnippetPlacement)

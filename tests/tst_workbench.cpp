@@ -16,6 +16,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QToolBar>
 #include <QTimer>
@@ -34,9 +35,11 @@ class tst_Workbench : public QObject
 private slots:
     void statusRowShowsLineAndColumn();
     void splitterPutsPreviewLeftAndNarrower();
+    void firstShowMakesRoomForTheToolStrip();
     void forcedStatesShowTheirRules_data();
     void forcedStatesShowTheirRules();
     void stateTogglesDriveTheDialogsPreview();
+    void forcedHoverOutlastsARealMouseLeaving();
     void samplesKeepTheirSizeHintsCentred();
     void sheetWithoutKnownClassShowsItsSelectorsClasses_data();
     void sheetWithoutKnownClassShowsItsSelectorsClasses();
@@ -119,6 +122,40 @@ void tst_Workbench::splitterPutsPreviewLeftAndNarrower()
     const QList<int> sizes = splitter->sizes();
     QVERIFY2(sizes.at(0) < sizes.at(1), qPrintable(QStringLiteral("%1 vs %2").arg(sizes.at(0)).arg(sizes.at(1))));
     QVERIFY(sizes.at(0) > 0);
+
+    // the toggles fit whole, and the editor column is at least as wide as before
+    auto* bar = desk.findChild<CPreviewStateBar*>();
+    for (CSampleStates::State state : { CSampleStates::Hover, CSampleStates::Pressed, CSampleStates::Checked,
+                                        CSampleStates::Disabled, CSampleStates::Focus }) {
+        QToolButton* toggle = bar->toggle(state);
+        QCOMPARE(toggle->visibleRegion().boundingRect(), toggle->rect());
+    }
+
+    // the first show fits the split; later shows keep the user's
+    splitter->setSizes({ 330, splitter->width() - 330 - splitter->handleWidth() });
+    const QList<int> chosen = splitter->sizes();
+    desk.hide();
+    desk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desk));
+    QCOMPARE(splitter->sizes(), chosen);
+}
+
+void tst_Workbench::firstShowMakesRoomForTheToolStrip()
+{
+    CStyleDesk desk(nullptr, 73, QString());
+    QCOMPARE(desk.width(), 700);
+    desk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desk));
+    const int screenWidth = desk.screen()->availableGeometry().width();
+    QVERIFY2(desk.width() <= screenWidth, qPrintable(QString::number(desk.width())));
+    // the editor column holds the whole strip, unless the screen is too narrow for it
+    const int strip = desk.findChild<QToolBar*>()->sizeHint().width()
+        + desk.findChild<QToolButton*>(QStringLiteral("m_saveBtn"))->width()
+        + desk.findChild<QToolButton*>(QStringLiteral("m_findBtn"))->width();
+    auto* splitter = desk.findChild<QSplitter*>(QStringLiteral("m_splitter"));
+    QVERIFY2(splitter->widget(1)->width() >= strip || desk.width() == screenWidth,
+             qPrintable(QStringLiteral("%1 for %2, dialog %3").arg(splitter->widget(1)->width()).arg(strip).arg(desk.width())));
+    QVERIFY(splitter->sizes().at(1) > splitter->sizes().at(0));
 }
 
 void tst_Workbench::forcedStatesShowTheirRules_data()
@@ -256,6 +293,33 @@ void tst_Workbench::stateTogglesDriveTheDialogsPreview()
     const QString dir = qEnvironmentVariable("STYLEDESK_SHOT_DIR", qEnvironmentVariable("STYLEDESK_TEST_ROOT", QDir::tempPath()));
     QTest::mouseClick(bar->toggle(CSampleStates::Hover), Qt::LeftButton);
     desk.grab().save(dir + QStringLiteral("/workbench-hover.png"));
+}
+
+void tst_Workbench::forcedHoverOutlastsARealMouseLeaving()
+{
+    CPreviewForm form(nullptr);
+    form.resize(300, 300);
+    form.setSampleClasses({ QStringLiteral("QCheckBox") });
+    form.setStyleSheets(QStringLiteral("QCheckBox:hover{background:rgb(255,0,0);}"));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QWidget* box = samples(&form).first();
+    form.setForcedStates(CSampleStates::Hover);
+    QVERIFY(redShare(box) > 0.25);
+
+    // what Qt does when the pointer leaves a widget
+    box->setAttribute(Qt::WA_UnderMouse, false);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(box, &leave);
+    QTRY_VERIFY(box->underMouse());
+    QVERIFY(redShare(box) > 0.25);
+
+    // with the toggle off, leaving ends the hover for good
+    form.setForcedStates(CSampleStates::NoState);
+    QCOMPARE(redShare(box), 0.0);
+    QApplication::sendEvent(box, &leave);
+    QCoreApplication::processEvents();
+    QVERIFY(!box->underMouse());
 }
 
 void tst_Workbench::samplesKeepTheirSizeHintsCentred()

@@ -133,6 +133,9 @@ struct Figures
     double bare;
 };
 
+// --case NAME: time one keystroke only ("letter", "Enter", ...), for a profiler
+QString onlyCase;
+
 bool measure(const QString &name, const QString &text, bool throughDialog, int runs)
 {
     CStyleDesk desk(nullptr, 73, throughDialog ? text : QString());
@@ -182,6 +185,8 @@ bool measure(const QString &name, const QString &text, bool throughDialog, int r
         {&enter, middle, true, {}, {}},
     };
     for (Case &c : cases) {
+        if (!onlyCase.isEmpty() && onlyCase != QLatin1String(c.keys->name))
+            continue;
         // warm up both, then interleave
         timeKeys(edit, *c.keys, c.block, c.atEnd, preview);
         timeKeys(&bare, *c.keys, c.block, c.atEnd, nullptr);
@@ -236,6 +241,8 @@ bool measure(const QString &name, const QString &text, bool throughDialog, int r
     std::printf("%s\n  lines in the editor %d, runs %d\n", qPrintable(name), lines, runs);
     bool met = true;
     for (const Case &c : cases) {
+        if (c.ours.isEmpty())
+            continue;
         const double o = median(c.ours), b = median(c.bare);
         std::printf("  %-13s %8.2f ms   bare %6.2f ms   ratio %6.1f", c.keys->name, o, b, o / b);
         if (c.keys == &comment) {
@@ -273,6 +280,9 @@ int main(int argc, char *argv[])
     // --doc N: only the Nth document (0 theme, 1 with comments, 2 without), for a profiler
     const int docAt = app.arguments().indexOf(QStringLiteral("--doc"));
     const int only = docAt > 0 && docAt + 1 < app.arguments().size() ? app.arguments().at(docAt + 1).toInt() : -1;
+    const int caseAt = app.arguments().indexOf(QStringLiteral("--case"));
+    if (caseAt > 0 && caseAt + 1 < app.arguments().size())
+        onlyCase = app.arguments().at(caseAt + 1);
 
     const QString theme = bench::largestCorpusFile();
     if (theme.isEmpty()) {

@@ -31,12 +31,28 @@ mkdir -p "$T/run/a/b"
 
 # the program and the data of each flavour, checked right after its install
 # (both flavours install the same program name; the last one wins)
-check_program() { # QT
+check_program() { # QT BUILD_DIR
     "$prefix/bin/styledesk" --list-types > "$T/types.txt" 2>&1 && grep -q QPushButton "$T/types.txt" \
         && pass "Qt $1: installed styledesk runs" || fail "Qt $1: installed styledesk does not run"
     ldd "$prefix/bin/styledesk" | grep -q "=> $prefix/bin/../lib/lib$(package_of "$1").so.1" \
         && pass "Qt $1: installed styledesk uses the installed library" \
         || fail "Qt $1: installed styledesk does not use $libdir/lib$(package_of "$1").so.1"
+    ver=$("$prefix/bin/styledesk" --version 2>&1 | head -n 1)
+    [ "$ver" = "styledesk $(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$2/CMakeCache.txt")" ] \
+        && pass "Qt $1: --version says '$ver'" || fail "Qt $1: --version says '$ver'"
+    desktop=$prefix/share/applications/styledesk.desktop
+    if grep -qx 'Exec=styledesk %f' "$desktop" && grep -qx 'Icon=styledesk' "$desktop" \
+        && [ -s "$prefix/share/icons/hicolor/48x48/apps/styledesk.png" ] \
+        && [ -s "$prefix/share/icons/hicolor/256x256/apps/styledesk.png" ]; then
+        pass "Qt $1: desktop entry and its icon installed"
+    else
+        fail "Qt $1: desktop entry or icon missing"
+    fi
+    if command -v help2man > /dev/null; then
+        man=$prefix/share/man/man1/styledesk.1
+        grep -q 'styledesk \\- edit a Qt style sheet' "$man" 2>/dev/null && grep -q 'show the program' "$man" \
+            && pass "Qt $1: man page installed" || fail "Qt $1: no man page at $man"
+    fi
     home=$T/home-$1
     mkdir -p "$home"
     if (cd "$T/run" && env -u DISPLAY -u QT_QPA_PLATFORM HOME="$home" XDG_DATA_HOME= \
@@ -57,7 +73,7 @@ for b in $builds; do
     lib=$(find "$prefix" -name "lib$(package_of "$qt").so" | head -n 1)
     [ -n "$lib" ] || { echo "FAIL: lib$(package_of "$qt").so not installed"; cat "$T/install-$qt.log"; exit 1; }
     libdir=$(dirname "$lib")
-    check_program "$qt"
+    check_program "$qt" "$b"
 done
 if [ "$(echo $flavours | wc -w)" -eq 2 ] && [ "$(echo $flavours | tr ' ' '\n' | sort -u | wc -l)" -ne 2 ]; then
     fail "the peer build is the same Qt flavour:$flavours"
