@@ -128,9 +128,15 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "no style sheets in %s/qss\n", STYLEDESK_CORPUS_DIR);
         return 2;
     }
+    // --doc N: only the Nth text (0 theme, 1 generated, 2 empty), for a profiler
+    const int docAt = app.arguments().indexOf(QStringLiteral("--doc"));
+    const int only = docAt > 0 && docAt + 1 < app.arguments().size() ? app.arguments().at(docAt + 1).toInt() : -1;
     bool met = true;
-    met &= measure(QFileInfo(theme).fileName(), bench::readText(theme), 2, runs);
-    met &= measure(QStringLiteral("generated sheet"), bench::generatedStyleSheet(10000), 2, runs);
-    met &= measure(QStringLiteral("empty text"), QString(), 4, runs);
+    if (only < 0 || only == 0)
+        met &= measure(QFileInfo(theme).fileName(), bench::readText(theme), 2, runs);
+    if (only < 0 || only == 1)
+        met &= measure(QStringLiteral("generated sheet"), bench::generatedStyleSheet(10000), 2, runs);
+    if (only < 0 || only == 2)
+        met &= measure(QStringLiteral("empty text"), QString(), 4, runs);
     return met ? 0 : 1;
 }
