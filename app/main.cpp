@@ -6,6 +6,7 @@
 #include "HostCheck.h"
 #include "HostOptions.h"
 #include "HostSession.h"
+#include "HostTranslations.h"
 #include "StyleFile.h"
 
 #include <CStyleDesk.h>
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTextStream>
 
 #include <cstdio>
@@ -94,6 +96,9 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("styledesk"));
+
+    const QString shipped = DataRoot::shippedDir();
+    HostTranslations::install(&app, QLocale(), shipped.isEmpty() ? QString() : shipped + QStringLiteral("/translations"));
 
     DataRoot data;
     if (!data.enter(options.dataRoot, &error))

@@ -43,6 +43,9 @@ void tst_GradientDialogSmallScreen::fitsTheScreenWithButtonsInView()
     QVERIFY(scroll->verticalScrollBar()->isVisible());
     QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
 
+    dialog.grab().save(qEnvironmentVariable("STYLEDESK_SHOT_DIR", qEnvironmentVariable("STYLEDESK_TEST_ROOT", QDir::tempPath()))
+                       + QStringLiteral("/gradient-dialog-small-screen.png"));
+
     // the details do not push the dialog off the screen either
     dialog.setDetailsVisible(true);
     QCoreApplication::processEvents();

@@ -39,6 +39,7 @@ private slots:
     void forcedStatesShowTheirRules_data();
     void forcedStatesShowTheirRules();
     void stateTogglesDriveTheDialogsPreview();
+    void forcedHoverOutlastsARealMouseLeaving();
     void samplesKeepTheirSizeHintsCentred();
     void sheetWithoutKnownClassShowsItsSelectorsClasses_data();
     void sheetWithoutKnownClassShowsItsSelectorsClasses();
@@ -146,9 +147,14 @@ void tst_Workbench::firstShowMakesRoomForTheToolStrip()
     desk.show();
     QVERIFY(QTest::qWaitForWindowExposed(&desk));
     const int screenWidth = desk.screen()->availableGeometry().width();
-    // wider than its designed 700 px where the screen has the room
-    QVERIFY2(desk.width() > 700 && desk.width() <= screenWidth, qPrintable(QString::number(desk.width())));
+    QVERIFY2(desk.width() <= screenWidth, qPrintable(QString::number(desk.width())));
+    // the editor column holds the whole strip, unless the screen is too narrow for it
+    const int strip = desk.findChild<QToolBar*>()->sizeHint().width()
+        + desk.findChild<QToolButton*>(QStringLiteral("m_saveBtn"))->width()
+        + desk.findChild<QToolButton*>(QStringLiteral("m_findBtn"))->width();
     auto* splitter = desk.findChild<QSplitter*>(QStringLiteral("m_splitter"));
+    QVERIFY2(splitter->widget(1)->width() >= strip || desk.width() == screenWidth,
+             qPrintable(QStringLiteral("%1 for %2, dialog %3").arg(splitter->widget(1)->width()).arg(strip).arg(desk.width())));
     QVERIFY(splitter->sizes().at(1) > splitter->sizes().at(0));
 }
 
@@ -287,6 +293,33 @@ void tst_Workbench::stateTogglesDriveTheDialogsPreview()
     const QString dir = qEnvironmentVariable("STYLEDESK_SHOT_DIR", qEnvironmentVariable("STYLEDESK_TEST_ROOT", QDir::tempPath()));
     QTest::mouseClick(bar->toggle(CSampleStates::Hover), Qt::LeftButton);
     desk.grab().save(dir + QStringLiteral("/workbench-hover.png"));
+}
+
+void tst_Workbench::forcedHoverOutlastsARealMouseLeaving()
+{
+    CPreviewForm form(nullptr);
+    form.resize(300, 300);
+    form.setSampleClasses({ QStringLiteral("QCheckBox") });
+    form.setStyleSheets(QStringLiteral("QCheckBox:hover{background:rgb(255,0,0);}"));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QWidget* box = samples(&form).first();
+    form.setForcedStates(CSampleStates::Hover);
+    QVERIFY(redShare(box) > 0.25);
+
+    // what Qt does when the pointer leaves a widget
+    box->setAttribute(Qt::WA_UnderMouse, false);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(box, &leave);
+    QTRY_VERIFY(box->underMouse());
+    QVERIFY(redShare(box) > 0.25);
+
+    // with the toggle off, leaving ends the hover for good
+    form.setForcedStates(CSampleStates::NoState);
+    QCOMPARE(redShare(box), 0.0);
+    QApplication::sendEvent(box, &leave);
+    QCoreApplication::processEvents();
+    QVERIFY(!box->underMouse());
 }
 
 void tst_Workbench::samplesKeepTheirSizeHintsCentred()

@@ -86,7 +86,7 @@ QString CQssSelectors::forceFocus(const QString& text)
                 copy += tokenText(text, t);
         }
         if (hasFocus)
-            insertions << Insertion{ last < tokens.size() ? tokens.at(last).start : text.size(),
+            insertions << Insertion{ last < tokens.size() ? tokens.at(last).start : int(text.size()),
                                      QLatin1String(", ") + copy.trimmed() + QLatin1Char(' ') };
     });
 

@@ -204,35 +204,35 @@ void QtGradientEditorPrivate::setType(QGradient::Type type)
     if (type == QGradient::LinearGradient) {
         startLinearXSpinBox = m_ui.spinBox1;
         setSpinBox(startLinearXSpinBox, SLOT(slotStartLinearXChanged(double)));
-        m_ui.label1->setText(editorText("Start X"));
+        m_ui.label1->setText(editorText(QT_TRANSLATE_NOOP("QtGradientEditor", "Start X")));
         startLinearYSpinBox = m_ui.spinBox2;
         setSpinBox(startLinearYSpinBox, SLOT(slotStartLinearYChanged(double)));
-        m_ui.label2->setText(editorText("Start Y"));
+        m_ui.label2->setText(editorText(QT_TRANSLATE_NOOP("QtGradientEditor", "Start Y")));
         endLinearXSpinBox = m_ui.spinBox3;
         setSpinBox(endLinearXSpinBox, SLOT(slotEndLinearXChanged(double)));
-        m_ui.label3->setText(editorText("Final X"));
+        m_ui.label3->setText(editorText(QT_TRANSLATE_NOOP("QtGradientEditor", "Final X")));
         endLinearYSpinBox = m_ui.spinBox4;
         setSpinBox(endLinearYSpinBox, SLOT(slotEndLinearYChanged(double)));
-        m_ui.label4->setText(editorText("Final Y"));
+        m_ui.label4->setText(editorText(QT_TRANSLATE_NOOP("QtGradientEditor", "Final Y")));
 
         setStartLinear(widget->startLinear());
         setEndLinear(widget->endLinear());
     } else if (type == QGradient::RadialGradient) {
         centralRadialXSpinBox = m_ui.spinBox1;
         setSpinBox(centralRadialXSpinBox, SLOT(slotCentralRadialXChanged(double)));
-        m_ui.label1->setText(editorText("Central X"));
+        m_ui.label1->setText(editorText(QT_TRANSLATE_NOOP("QtGradientEditor", "Central X")));
         centralRadialYSpinBox = m_ui.spinBox2;
         setSpinBox(centralRadialYSpinBox, SLOT(slotCentralRadialYChanged(double)));
-        m_ui.label2->setText(editorText("Central Y"));
+        m_ui.label2->setText(editorText(QT_TRANSLATE_NOOP("QtGradientEditor", "Central Y")));
         focalRadialXSpinBox = m_ui.spinBox3;
         setSpinBox(focalRadialXSpinBox, SLOT(slotFocalRadialXChanged(double)));
-        m_ui.label3->setText(editorText("Focal X"));
+        m_ui.label3->setText(editorText(QT_TRANSLATE_NOOP("QtGradientEditor", "Focal X")));
         focalRadialYSpinBox = m_ui.spinBox4;
         setSpinBox(focalRadialYSpinBox, SLOT(slotFocalRadialYChanged(double)));
-        m_ui.label4->setText(editorText("Focal Y"));
+        m_ui.label4->setText(editorText(QT_TRANSLATE_NOOP("QtGradientEditor", "Focal Y")));
         radiusRadialSpinBox = m_ui.spinBox5;
         setSpinBox(radiusRadialSpinBox, SLOT(slotRadiusRadialChanged(double)), 2.0);
-        m_ui.label5->setText(editorText("Radius"));
+        m_ui.label5->setText(editorText(QT_TRANSLATE_NOOP("QtGradientEditor", "Radius")));
 
         setCentralRadial(widget->centralRadial());
         setFocalRadial(widget->focalRadial());
@@ -240,13 +240,13 @@ void QtGradientEditorPrivate::setType(QGradient::Type type)
     } else if (type == QGradient::ConicalGradient) {
         centralConicalXSpinBox = m_ui.spinBox1;
         setSpinBox(centralConicalXSpinBox, SLOT(slotCentralConicalXChanged(double)));
-        m_ui.label1->setText(editorText("Central X"));
+        m_ui.label1->setText(editorText(QT_TRANSLATE_NOOP("QtGradientEditor", "Central X")));
         centralConicalYSpinBox = m_ui.spinBox2;
         setSpinBox(centralConicalYSpinBox, SLOT(slotCentralConicalYChanged(double)));
-        m_ui.label2->setText(editorText("Central Y"));
+        m_ui.label2->setText(editorText(QT_TRANSLATE_NOOP("QtGradientEditor", "Central Y")));
         angleConicalSpinBox = m_ui.spinBox3;
         setSpinBox(angleConicalSpinBox, SLOT(slotAngleConicalChanged(double)), 360.0, 1.0, 1);
-        m_ui.label3->setText(editorText("Angle"));
+        m_ui.label3->setText(editorText(QT_TRANSLATE_NOOP("QtGradientEditor", "Angle")));
 
         setCentralConical(widget->centralConical());
         setAngleConical(widget->angleConical());

@@ -160,41 +160,41 @@ void QtGradientStopsControllerPrivate::showCurrentColor(const QColor &color)
 
 void QtGradientStopsControllerPrivate::slotHsvClicked()
 {
-    m_ui->hLabel->setText(controllerText("H"));
-    m_ui->hLabel->setToolTip(controllerText("Hue"));
-    m_ui->sLabel->setText(controllerText("S"));
-    m_ui->sLabel->setToolTip(controllerText("Saturation"));
-    m_ui->vLabel->setText(controllerText("V"));
-    m_ui->vLabel->setToolTip(controllerText("Value"));
-    m_ui->hueLabel->setText(controllerText("Hue"));
-    m_ui->saturationLabel->setText(controllerText("Sat"));
-    m_ui->valueLabel->setText(controllerText("Val"));
+    m_ui->hLabel->setText(controllerText(QT_TRANSLATE_NOOP("QtGradientStopsController", "H")));
+    m_ui->hLabel->setToolTip(controllerText(QT_TRANSLATE_NOOP("QtGradientStopsController", "Hue")));
+    m_ui->sLabel->setText(controllerText(QT_TRANSLATE_NOOP("QtGradientStopsController", "S")));
+    m_ui->sLabel->setToolTip(controllerText(QT_TRANSLATE_NOOP("QtGradientStopsController", "Saturation")));
+    m_ui->vLabel->setText(controllerText(QT_TRANSLATE_NOOP("QtGradientStopsController", "V")));
+    m_ui->vLabel->setToolTip(controllerText(QT_TRANSLATE_NOOP("QtGradientStopsController", "Value")));
+    m_ui->hueLabel->setText(controllerText(QT_TRANSLATE_NOOP("QtGradientStopsController", "Hue")));
+    m_ui->saturationLabel->setText(controllerText(QT_TRANSLATE_NOOP("QtGradientStopsController", "Sat")));
+    m_ui->valueLabel->setText(controllerText(QT_TRANSLATE_NOOP("QtGradientStopsController", "Val")));
     m_ui->hueColorLine->setColorComponent(QtColorLine::Hue);
-    m_ui->hueColorLine->setToolTip(controllerText("Hue"));
+    m_ui->hueColorLine->setToolTip(controllerText(QT_TRANSLATE_NOOP("QtGradientStopsController", "Hue")));
     m_ui->saturationColorLine->setColorComponent(QtColorLine::Saturation);
-    m_ui->saturationColorLine->setToolTip(controllerText("Saturation"));
+    m_ui->saturationColorLine->setToolTip(controllerText(QT_TRANSLATE_NOOP("QtGradientStopsController", "Saturation")));
     m_ui->valueColorLine->setColorComponent(QtColorLine::Value);
-    m_ui->valueColorLine->setToolTip(controllerText("Value"));
+    m_ui->valueColorLine->setToolTip(controllerText(QT_TRANSLATE_NOOP("QtGradientStopsController", "Value")));
     setColorSpinBoxes(m_ui->colorButton->color());
 }
 
 void QtGradientStopsControllerPrivate::slotRgbClicked()
 {
-    m_ui->hLabel->setText(controllerText("R"));
-    m_ui->hLabel->setToolTip(controllerText("Red"));
-    m_ui->sLabel->setText(controllerText("G"));
-    m_ui->sLabel->setToolTip(controllerText("Green"));
-    m_ui->vLabel->setText(controllerText("B"));
-    m_ui->vLabel->setToolTip(controllerText("Blue"));
-    m_ui->hueLabel->setText(controllerText("Red"));
-    m_ui->saturationLabel->setText(controllerText("Green"));
-    m_ui->valueLabel->setText(controllerText("Blue"));
+    m_ui->hLabel->setText(controllerText(QT_TRANSLATE_NOOP("QtGradientStopsController", "R")));
+    m_ui->hLabel->setToolTip(controllerText(QT_TRANSLATE_NOOP("QtGradientStopsController", "Red")));
+    m_ui->sLabel->setText(controllerText(QT_TRANSLATE_NOOP("QtGradientStopsController", "G")));
+    m_ui->sLabel->setToolTip(controllerText(QT_TRANSLATE_NOOP("QtGradientStopsController", "Green")));
+    m_ui->vLabel->setText(controllerText(QT_TRANSLATE_NOOP("QtGradientStopsController", "B")));
+    m_ui->vLabel->setToolTip(controllerText(QT_TRANSLATE_NOOP("QtGradientStopsController", "Blue")));
+    m_ui->hueLabel->setText(controllerText(QT_TRANSLATE_NOOP("QtGradientStopsController", "Red")));
+    m_ui->saturationLabel->setText(controllerText(QT_TRANSLATE_NOOP("QtGradientStopsController", "Green")));
+    m_ui->valueLabel->setText(controllerText(QT_TRANSLATE_NOOP("QtGradientStopsController", "Blue")));
     m_ui->hueColorLine->setColorComponent(QtColorLine::Red);
-    m_ui->hueColorLine->setToolTip(controllerText("Red"));
+    m_ui->hueColorLine->setToolTip(controllerText(QT_TRANSLATE_NOOP("QtGradientStopsController", "Red")));
     m_ui->saturationColorLine->setColorComponent(QtColorLine::Green);
-    m_ui->saturationColorLine->setToolTip(controllerText("Green"));
+    m_ui->saturationColorLine->setToolTip(controllerText(QT_TRANSLATE_NOOP("QtGradientStopsController", "Green")));
     m_ui->valueColorLine->setColorComponent(QtColorLine::Blue);
-    m_ui->valueColorLine->setToolTip(controllerText("Blue"));
+    m_ui->valueColorLine->setToolTip(controllerText(QT_TRANSLATE_NOOP("QtGradientStopsController", "Blue")));
     setColorSpinBoxes(m_ui->colorButton->color());
 }
 
