@@ -246,7 +246,9 @@ bool CEditorCommands::eventFilter(QObject* watched, QEvent* event)
         }
         if (event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent*>(event), false))
             return true;
-    } else if (watched == m_editor->viewport() && event->type() == QEvent::Wheel) {
+    }
+    // the gutter passes its wheel events on to the editor itself
+    if ((watched == m_editor || watched == m_editor->viewport()) && event->type() == QEvent::Wheel) {
         auto* wheel = static_cast<QWheelEvent*>(event);
         if (wheel->modifiers() & Qt::ControlModifier) {
             // touch pads send small deltas: zoom a point per whole notch
