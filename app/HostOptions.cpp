@@ -181,7 +181,7 @@ QString HostOptions::typeList()
                     .arg(entry.code)
                     .arg(QString::fromLatin1(entry.constant), -20)
                     .arg(entry.className ? QString::fromLatin1(entry.className)
-                                         : QStringLiteral("(no class: no preview)"));
+                                         : QStringLiteral("(no class: samples of the classes the text names)"));
     }
     return text;
 }

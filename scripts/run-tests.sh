@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: MIT
 # Builds StyleDesk and runs every test under CTest (offscreen, isolated), in
 # both Qt flavours when both are installed: Qt 6 in build-qt6/, Qt 5 in
-# build/. The Qt 5 build's package test installs both side by side.
+# build/. The Qt 5 build's package test installs both side by side. Then
+# each fuzz target runs for a bounded time (scripts/run-fuzz.sh, with clang;
+# FUZZ_SECONDS=0 skips it).
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -50,6 +52,11 @@ if [ "$have_qt5" = yes ]; then
     start=$(date +%s)
     ctest --test-dir build --output-on-failure -j "$jobs" || status=1
     summary="$summary Qt 5 tests: $(elapsed "$start") s;"
+fi
+if [ "${FUZZ_SECONDS:-30}" != 0 ]; then
+    start=$(date +%s)
+    scripts/run-fuzz.sh || status=1
+    summary="$summary fuzzing: $(elapsed "$start") s;"
 fi
 echo "run-tests:$summary"
 exit $status

@@ -246,7 +246,11 @@ bool CEditorCommands::eventFilter(QObject* watched, QEvent* event)
         }
         if (event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent*>(event), false))
             return true;
-    } else if (watched == m_editor->viewport() && event->type() == QEvent::Wheel) {
+    }
+    // the gutter passes its wheel events on to the editor itself; the type
+    // first: while the editor is being destroyed its viewport still sends
+    // events, and the editor is no scroll area any more
+    if (event->type() == QEvent::Wheel && (watched == m_editor || watched == m_editor->viewport())) {
         auto* wheel = static_cast<QWheelEvent*>(event);
         if (wheel->modifiers() & Qt::ControlModifier) {
             // touch pads send small deltas: zoom a point per whole notch

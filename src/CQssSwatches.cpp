@@ -3,6 +3,8 @@
 
 #include "CQssSwatches.h"
 
+#include <QAbstractScrollArea>
+
 #include "CHighLighter.h"
 #include "CQssColor.h"
 #include "CQssTextEdit.h"
@@ -25,6 +27,10 @@ enum Phase : quint8 { StatementStart, AfterIdent, InSelector, InValue };
 
 // a function left open this many lines is taken as unclosed
 const int MaxFunctionLines = 100;
+// lines scanned on after a one-line edit before the rest is dropped
+const int MaxConvergeLines = 50;
+// values read, remembered by their text
+const int MaxResolvedValues = 4096;
 
 bool isGradientName(QStringView name)
 {
@@ -119,12 +125,27 @@ void CQssSwatches::invalidate(int position, int charsRemoved, int charsAdded)
         for (const Pending& p : m_blocks.at(from).start.pending)
             from = qMin(from, p.block);
         if (oneLine) {
-            // An edit within one line that leaves it ending in the state it
-            // ended in before leaves the lines after it as they were, moved.
-            const State after = scanBlock(block, m_blocks.at(from).start, from);
-            if (after.pending.isEmpty() && after == m_blocks.at(from + 1).start) {
+            // An edit within one line leaves the lines after it as they
+            // were, moved, once a line ends in the state it ended in before.
+            // An edit that changes the state a line ends in ("{", a new
+            // statement) mostly changes a line or two: scan on until the
+            // state is again the one found there before.
+            State state = scanBlock(block, m_blocks.at(from).start, from);
+            int next = from + 1;
+            QTextBlock nextBlock = block.next();
+            bool same = false;
+            while (next < m_blocks.size() && nextBlock.isValid() && next - from <= MaxConvergeLines) {
+                if (state.pending.isEmpty() && state == m_blocks.at(next).start) {
+                    same = true;
+                    break;
+                }
+                state = scanBlock(nextBlock, state, next);
+                ++next;
+                nextBlock = nextBlock.next();
+            }
+            if (same) {
                 const int shift = charsAdded - charsRemoved;
-                for (int b = from + 1; b < m_blocks.size(); ++b) {
+                for (int b = next; b < m_blocks.size(); ++b) {
                     for (Swatch& swatch : m_blocks[b].swatches) {
                         swatch.start += shift;
                         if (swatch.end >= 0)
@@ -132,8 +153,8 @@ void CQssSwatches::invalidate(int position, int charsRemoved, int charsAdded)
                     }
                 }
             } else {
-                m_blocks.resize(from + 1);
-                m_endState = after;
+                m_blocks.resize(next);
+                m_endState = state;
             }
         } else {
             m_endState = m_blocks.at(from).start;
@@ -217,6 +238,9 @@ CQssSwatches::State CQssSwatches::scanBlock(const QTextBlock& block, State state
         state.pending.clear();
         state.parenDepth = 0;
         state.stopPhase = 0;
+        // nothing of the statement is left, so states compare equal after it
+        state.colorProperty = false;
+        state.statementIsProperty = false;
     };
 
     for (int k = 0; k < tokens.size(); ++k) {
@@ -347,6 +371,15 @@ void CQssSwatches::resolve(Swatch* swatch)
     if (swatch->end <= swatch->start)
         return;
     const QString text = documentText(m_editor->document(), swatch->start, swatch->end);
+    // style sheets repeat their values: read each text once
+    QHash<QString, Swatch>& cache = m_resolved[swatch->kind == Color ? 0 : 1];
+    const auto hit = cache.constFind(text);
+    if (hit != cache.constEnd()) {
+        swatch->valid = hit->valid;
+        swatch->color = hit->color;
+        swatch->gradient = hit->gradient;
+        return;
+    }
     if (swatch->kind == Color) {
         const CQssColor color = CQssColor::parse(text);
         swatch->valid = color.isValid();
@@ -356,6 +389,9 @@ void CQssSwatches::resolve(Swatch* swatch)
         swatch->gradient = QtGradientUtils::gradientFromStyleSheetCode(text, &ok);
         swatch->valid = ok;
     }
+    if (cache.size() >= MaxResolvedValues)
+        cache.clear();
+    cache.insert(text, *swatch);
 }
 
 QVector<CQssSwatches::Swatch> CQssSwatches::swatches(int firstBlock, int lastBlock)
@@ -491,7 +527,9 @@ void CQssSwatches::paint(QPainter* painter, const QRect& clip)
 
 bool CQssSwatches::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_editor->viewport())
+    // while the editor is being destroyed its viewport still sends events,
+    // and the editor is no scroll area any more: viewport() is not to be called
+    if (!qobject_cast<QAbstractScrollArea*>(m_editor) || watched != m_editor->viewport())
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QGradient>
+#include <QHash>
 #include <QObject>
 #include <QPair>
 #include <QPointer>
@@ -125,6 +126,7 @@ private:
     CQssTextEdit* m_editor;
     QPointer<CHighlighter> m_highlighter;
     QVector<BlockScan> m_blocks;
+    QHash<QString, Swatch> m_resolved[2];
     State m_endState;
     bool m_syncing = false;
     int m_revision = -1;

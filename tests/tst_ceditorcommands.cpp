@@ -203,6 +203,15 @@ void tst_CEditorCommands::zoomChangesFontAndGutter()
     QApplication::sendEvent(m_edit->viewport(), &plain);
     QCOMPARE(m_edit->font().pointSizeF(), size + 1);
 
+    // over the gutter too: the gutter ignores the wheel, and Qt hands a real
+    // one on to the editor, which a sent event only imitates
+    const QPoint onGutter(m_edit->contentsRect().left() + 1, m_edit->contentsRect().top() + 2);
+    QVERIFY(m_edit->childAt(onGutter) && m_edit->childAt(onGutter) != m_edit->viewport());
+    QWheelEvent overGutter(onGutter, m_edit->mapToGlobal(onGutter), QPoint(), QPoint(0, 120), Qt::NoButton,
+                           Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(m_edit, &overGutter);
+    QCOMPARE(m_edit->font().pointSizeF(), size + 2);
+
     // zooming out stops at a readable size
     for (int i = 0; i < 100; ++i)
         QTest::keyClick(m_edit, Qt::Key_Minus, Qt::ControlModifier);

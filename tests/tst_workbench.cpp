@@ -472,11 +472,15 @@ void tst_Workbench::screenshots()
     QTest::mouseClick(bar->toggle(CSampleStates::Hover), Qt::LeftButton);
     auto* edit = desk.findChild<CQssTextEdit*>();
     edit->setFocus();
-    QTextCursor cursor(edit->document()->findBlockByNumber(1));
+    // the caret after the first rule's "{": its line and both braces light up
+    QTextCursor cursor(edit->document()->findBlockByNumber(0));
     cursor.movePosition(QTextCursor::EndOfBlock);
     edit->setTextCursor(cursor);
+    QCOMPARE(edit->extraSelectionLayer(CQssTextEdit::Brackets).size(), 2);
     QTest::keyClick(edit, Qt::Key_Equal, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_Equal, Qt::ControlModifier);
+    auto* form = desk.findChild<CPreviewForm*>();
+    QTRY_COMPARE(form->styleSheet(), edit->toPlainText());
     const QImage shot = desk.grab().toImage();
     QVERIFY(!shot.isNull());
     shot.save(dir + QStringLiteral("/workbench-states.png"));

@@ -7,6 +7,7 @@
 
 #include "benchsupport.h"
 
+#include "CPreviewForm.h"
 #include "CQssTextEdit.h"
 #include "CStyleDesk.h"
 
@@ -40,6 +41,7 @@ struct Times
 {
     double open;
     double close;
+    bool restyledBeforePaint;
 };
 
 // make() builds a dialog and names the widget whose paint ends the opening
@@ -56,6 +58,8 @@ __attribute__((noinline)) Times timeDialog(const std::function<QDialog *(QWidget
     while (!painted.seen)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     const double open = timer.nsecsElapsed() / 1e6;
+    const auto *preview = dialog->findChild<CPreviewForm *>();
+    const bool restyled = preview && !preview->restylePending();
     editor->removeEventFilter(&painted);
     idle();
 
@@ -63,7 +67,7 @@ __attribute__((noinline)) Times timeDialog(const std::function<QDialog *(QWidget
     dialog->close();
     delete dialog;
     idle();
-    return {open, timer.nsecsElapsed() / 1e6};
+    return {open, timer.nsecsElapsed() / 1e6, restyled};
 }
 
 bool measure(const QString &name, const QString &style, double target, int runs)
@@ -92,10 +96,12 @@ bool measure(const QString &name, const QString &style, double target, int runs)
     timeDialog(ours);
     timeDialog(bare);
     QVector<double> oursOpen, oursClose, bareOpen, bareClose;
+    int restyledInside = 0;
     for (int r = 0; r < runs; ++r) {
         const Times o = timeDialog(ours);
         const Times b = timeDialog(bare);
         oursOpen << o.open;
+        restyledInside += o.restyledBeforePaint;
         oursClose << o.close;
         bareOpen << b.open;
         bareClose << b.close;
@@ -106,7 +112,8 @@ bool measure(const QString &name, const QString &style, double target, int runs)
     std::printf("%s\n  lines in the editor %d, runs %d\n", qPrintable(name), lines, runs);
     std::printf("  open   %8.2f ms   bare %7.2f ms   ratio %5.2f (target <= %g): %s\n", o, b, o / b, target,
                 met ? "met" : "NOT met");
-    std::printf("  close  %8.2f ms   bare %7.2f ms\n\n", median(oursClose), median(bareClose));
+    std::printf("  close  %8.2f ms   bare %7.2f ms\n", median(oursClose), median(bareClose));
+    std::printf("  the preview's first restyle came before the first paint in %d of %d runs\n\n", restyledInside, runs);
     return met;
 }
 
