@@ -5,8 +5,8 @@
 // large style sheet, in one process: the editor as the dialog builds it,
 // with its swatches laid out by the highlighter, against a plain
 // QPlainTextEdit with the same highlighter and no swatches. Also the first
-// paint after opening, a paint after jumping to the end (which scans every
-// line after the last edit) and a scan of the whole text by itself.
+// paint after opening, a paint after jumping to the end after edits above,
+// and a scan of the whole text from scratch by itself.
 
 #include "CHighLighter.h"
 #include "CQssSwatches.h"
@@ -108,10 +108,11 @@ Figures run(const QString& text, bool withSwatches, int runs)
     edit->viewport()->repaint();
     f.jumpToEnd = elapsed(t);
     if (withSwatches) {
-        // every line again, as after an edit at the very top
-        QTextCursor(edit->document()).insertText(QStringLiteral(" "));
+        // every line from scratch, in an editor that has scanned nothing yet
+        CQssTextEdit fresh;
+        fresh.setPlainText(text);
         t.restart();
-        static_cast<CQssTextEdit*>(edit)->swatches()->allSwatches();
+        fresh.swatches()->allSwatches();
         f.rescan = elapsed(t);
     }
     delete edit;
