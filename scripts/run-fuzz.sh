@@ -38,6 +38,10 @@ for target in $targets; do
     name=${target#fuzz_}
     mkdir -p "$out/$name/corpus" "$out/$name/artifacts"
     cp -R "tests/fuzz/corpus/$name/." "$out/$name/corpus/"
+    # past findings run first, under the sanitizers
+    if [ -d "tests/fuzz/regressions/$name" ]; then
+        cp -R "tests/fuzz/regressions/$name/." "$out/$name/corpus/"
+    fi
     # each in its own isolated tree, all at once
     ( if sh tests/run-isolated.sh "$root/data/model" "$root/build-fuzz/tests/fuzz/$target" \
             -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 -print_final_stats=1 \

@@ -181,16 +181,21 @@ CQssColor CQssColor::parse(QStringView text)
     if (values.size() != 3 && values.size() != 4)
         return result;
 
-    const int v1 = qRound(values.at(0));
-    const int v2 = qRound(values.at(1));
-    const int v3 = qRound(values.at(2));
+    // a number past int's range would overflow the conversion; Qt's own
+    // toInt() gives 0 for it
+    const auto toInt = [](double v) {
+        return (v > -2147483647.0 && v < 2147483647.0) ? qRound(v) : 0;
+    };
+    const int v1 = toInt(values.at(0));
+    const int v2 = toInt(values.at(1));
+    const int v3 = toInt(values.at(2));
     int alpha = 255;
     bool fraction = false;
     if (values.size() == 4) {
         // Qt's rule: an alpha that rounds to 1 or less is a fraction of 255
-        const int rounded = qRound(values.at(3));
+        const int rounded = toInt(values.at(3));
         if (rounded <= 1) {
-            alpha = int(values.at(3) * 255.);
+            alpha = toInt(std::trunc(qMax(values.at(3), -1e6) * 255.));
             fraction = values.at(3) != 0 && (alphaHasDot || rounded == 1);
         } else {
             alpha = rounded;
