@@ -29,6 +29,15 @@ QColor colorOf(CQssFinding::Severity severity)
     return severity == CQssFinding::Error ? kErrorColor : kWarningColor;
 }
 
+// The messages come in both languages; the loaded translation names the one
+// the rest of the dialog speaks.
+CQssFinding::Language uiLanguage()
+{
+    const QString language = QCoreApplication::translate(
+        "CDiagnosticsController", "zh", "language of the problem messages: zh or en");
+    return language == QLatin1String("en") ? CQssFinding::English : CQssFinding::Chinese;
+}
+
 } // namespace
 
 CDiagnosticsController::CDiagnosticsController(CQssTextEdit* edit)
@@ -172,7 +181,7 @@ void CDiagnosticsController::showStatus()
             parts << tr("此样式表会使 Qt 崩溃，预览未更新");
         else if (m_rejected)
             parts << tr("Qt 无法解析此样式表，预览不显示其样式");
-        parts << tr("第 %1 行：%2").arg(findingLine(0)).arg(m_findings.first().message(CQssFinding::Chinese));
+        parts << tr("第 %1 行：%2").arg(findingLine(0)).arg(m_findings.first().message(uiLanguage()));
         text = parts.join(QStringLiteral(" · "));
     }
     m_status->setText(text);
@@ -234,7 +243,7 @@ QString CDiagnosticsController::messagesAt(int position) const
     for (int i = 0; i < m_ranges.size(); ++i) {
         const QTextCursor& c = m_ranges.at(i);
         if (position >= c.selectionStart() && position < std::max(c.selectionEnd(), c.selectionStart() + 1))
-            messages << m_findings.at(i).message(CQssFinding::Chinese);
+            messages << m_findings.at(i).message(uiLanguage());
     }
     return messages.join(QLatin1Char('\n'));
 }
@@ -287,7 +296,7 @@ bool CDiagnosticsController::eventFilter(QObject* watched, QEvent* event)
             QStringList messages;
             for (int i = 0; i < m_ranges.size(); ++i) {
                 if (findingLine(i) == at.blockNumber() + 1)
-                    messages << m_findings.at(i).message(CQssFinding::Chinese);
+                    messages << m_findings.at(i).message(uiLanguage());
             }
             text = messages.join(QLatin1Char('\n'));
         } else {

@@ -202,6 +202,11 @@
         <source>单击转到此处；F8 转到下一个问题</source>
         <translation>单击转到此处；F8 转到下一个问题</translation>
     </message>
+    <message>
+        <source>zh</source>
+        <comment>language of the problem messages: zh or en</comment>
+        <translation>zh</translation>
+    </message>
 </context>
 <context>
     <name>CEditorCommands</name>

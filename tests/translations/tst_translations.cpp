@@ -94,6 +94,8 @@ private Q_SLOTS:
     void toolBarFollowsLocale_data();
     void toolBarFollowsLocale();
     void styleEditorSpeaksEnglish();
+    void problemMessagesFollowLocale_data();
+    void problemMessagesFollowLocale();
     void gradientEditorFollowsLocale_data();
     void gradientEditorFollowsLocale();
 
@@ -197,6 +199,37 @@ void tst_Translations::styleEditorSpeaksEnglish()
     QVERIFY(texts.size() > 20);
     for (const QString& text : texts)
         QVERIFY2(!hasCjk(text), qPrintable(text));
+}
+
+void tst_Translations::problemMessagesFollowLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("en_US") << "en_US" << "Line 1: missing '}' to close the '{' on line 1";
+    QTest::newRow("zh_CN") << "zh_CN" << "第 1 行：缺少 '}'：第 1 行的 '{' 未闭合";
+}
+
+void tst_Translations::problemMessagesFollowLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, expected);
+    install(locale);
+    CStyleDesk desk(nullptr, 73, QStringLiteral("QPushButton{color:red;"), CStyleDesk::TextAsWritten);
+    desk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desk));
+    const auto status = [&desk]() {
+        QStringList texts;
+        const QList<QLabel*> labels = desk.findChildren<QLabel*>();
+        for (const QLabel* label : labels)
+            texts << label->text();
+        return texts.join(QStringLiteral(" | "));
+    };
+    QTRY_VERIFY2(status().contains(expected), qPrintable(status()));
+    if (!locale.startsWith("zh")) {
+        const QStringList texts = visibleTexts(&desk);
+        for (const QString& text : texts)
+            QVERIFY2(!hasCjk(text), qPrintable(text));
+    }
 }
 
 void tst_Translations::gradientEditorFollowsLocale_data()
