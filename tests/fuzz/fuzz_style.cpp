@@ -3,13 +3,13 @@
 
 // The layout and save of a style text: the dialog opened on any text and
 // saved gives one line, and opening that line and saving again works.
-// Not yet asserted: that the second save equals the first. Today's layout
-// repeats the rules of some malformed texts on every round (a type 84 text
-// with raw bytes in its selector doubles each time); set
-// STYLEDESK_FUZZ_LAYOUT_IDEMPOTENT=1 to hunt for that.
-
+// Not asserted by default: that the second save equals the first. In a
+// long fuzzing process some malformed texts still change on the second
+// round while the same input replayed alone does not, which points at state
+// kept between dialogs; set STYLEDESK_FUZZ_LAYOUT_IDEMPOTENT=1 to hunt it.
 #include "FuzzSupport.h"
 
+#include "CQssTokenizer.h"
 #include "CStyleDesk.h"
 
 #include <QToolButton>
@@ -55,9 +55,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static const bool strict = qEnvironmentVariableIntValue("STYLEDESK_FUZZ_LAYOUT_IDEMPOTENT") != 0;
     if (!strict)
         return 0;
-    if (twice != once)
-        std::fprintf(stderr, "type %d\ntext:  \"%s\"\nonce:  \"%s\"\ntwice: \"%s\"\n", type,
+    // an empty text opens on the seeded rule, by design
+    if (once.isEmpty())
+        return 0;
+    // a string or url() left open at a line break runs to the end once the
+    // text is one line, so such a text settles one cycle later (Qt rejects it anyway)
+    for (const CQssToken &token : CQssTokenizer::tokenize(once)) {
+        if (token.unterminated)
+            return 0;
+    }
+    if (twice != once) {
+        int at = 0;
+        while (at < once.size() && at < twice.size() && once.at(at) == twice.at(at))
+            ++at;
+        std::fprintf(stderr, "type %d, first difference at %d: U+%04X vs U+%04X\ntext:  \"%s\"\nonce:  \"%s\"\ntwice: \"%s\"\n",
+                     type, at, at < once.size() ? once.at(at).unicode() : 0u,
+                     at < twice.size() ? twice.at(at).unicode() : 0u,
                      qPrintable(text), qPrintable(once), qPrintable(twice));
+    }
     FUZZ_CHECK(twice == once, "opening and saving a saved text changes it");
     return 0;
 }
