@@ -6,6 +6,7 @@
 // empty highlighter (the floor: what QSyntaxHighlighter costs by itself).
 
 #include "CHighLighter.h"
+#include "benchsupport.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -54,78 +55,10 @@ double timeOnce(const QString &text, Mode mode)
     return timer.nsecsElapsed() / 1e6;
 }
 
-double median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const int n = values.size();
-    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
-}
+using bench::generatedStyleSheet;
+using bench::largestCorpusFile;
+using bench::median;
 
-QString generatedStyleSheet(int lines)
-{
-    static const char *const classes[] = {
-        "QPushButton", "QToolButton", "QLineEdit", "QComboBox", "QTabBar", "QScrollBar", "QTreeView",
-        "QHeaderView", "QMenu", "QCheckBox", "QSlider", "QSpinBox", "QProgressBar", "QGroupBox"};
-    static const char *const states[] = {"", ":hover", ":pressed", ":checked", ":disabled", ":focus", ":!enabled"};
-    static const char *const subControls[] = {"", "::handle", "::add-line", "::tab", "::indicator", "::drop-down", "::item"};
-    static const char *const declarations[] = {
-        "background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #5a5a5a, stop:1 #3c3c3c);",
-        "border: 1px solid rgba(0, 0, 0, 80);",
-        "border-top-left-radius: 4px;",
-        "color: white;",
-        "selection-background-color: #3daee9;",
-        "font-family: \"DejaVu Sans\";",
-        "font-size: 10pt;",
-        "padding: 2px 6px 2px 6px;",
-        "margin: 0px;",
-        "image: url(:/icons/arrow-down.png);",
-        "background-repeat: no-repeat;",
-        "background-position: center left;",
-        "min-height: 1.5em;",
-        "border-style: dotted;",
-        "subcontrol-origin: margin;",
-        "color: palette(highlighted-text);",
-        "background: transparent;",
-        "border-image: url(:/icons/frame.png) 4 4 4 4 stretch;",
-    };
-    auto pick = [](auto &array, QRandomGenerator &random) {
-        return QLatin1String(array[random.bounded(int(sizeof array / sizeof *array))]);
-    };
-
-    QRandomGenerator random(20261222);
-    QStringList out;
-    while (out.size() < lines) {
-        if (random.bounded(10) == 0) {
-            out << QStringLiteral("/* ") + pick(classes, random) + QStringLiteral(" look");
-            out << QStringLiteral("   when the window is inactive */");
-        }
-        out << QString(pick(classes, random)) + pick(subControls, random) + pick(states, random)
-                        + QStringLiteral(", ") + pick(classes, random) + pick(states, random) + QStringLiteral(" {");
-        const int count = 2 + random.bounded(6);
-        for (int i = 0; i < count; ++i)
-            out << QStringLiteral("    ") + pick(declarations, random);
-        out << QStringLiteral("}") << QString();
-    }
-    out.erase(out.begin() + lines, out.end());
-    return out.join(QLatin1Char('\n'));
-}
-
-QString largestCorpusFile()
-{
-    const QDir dir(QStringLiteral(STYLEDESK_CORPUS_DIR "/qss"));
-    QString best;
-    qint64 bestSize = -1;
-    const QFileInfoList files = dir.entryInfoList(QStringList(QStringLiteral("*.qss")), QDir::Files);
-    for (const QFileInfo &info : files) {
-        if (info.size() > bestSize) {
-            bestSize = info.size();
-            best = info.absoluteFilePath();
-        }
-    }
-    return best;
-}
-
-// --only fast|naive|floor: time one mode only, for a profiler
 bool profileOnly(const QString &mode, const QString &text, int runs)
 {
     const Mode m = mode == QLatin1String("naive") ? Mode::Naive
