@@ -7,6 +7,7 @@
 #include "HostOptions.h"
 #include "HostSession.h"
 #include "StyleFile.h"
+#include "host/hostrun.h"
 #include "qtgradientmanager.h"
 
 #include <QApplication>
@@ -36,11 +37,7 @@ QString testRoot()
     return qEnvironmentVariable("STYLEDESK_TEST_ROOT");
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QFile::WriteOnly | QFile::Truncate) && file.write(bytes) == bytes.size();
-}
+using hostrun::writeFile;
 
 QByteArray readFile(const QString& path)
 {
@@ -61,35 +58,12 @@ QByteArray treeDigest(const QString& dir)
     return hash.result().toHex();
 }
 
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using hostrun::Run;
 
 // the host program as a user starts it, without a display
 Run runHost(const QStringList& arguments, const QString& workDir = testRoot())
 {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("DISPLAY");
-    env.remove("WAYLAND_DISPLAY");
-    env.remove("QT_QPA_PLATFORM");
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(workDir);
-    process.start(QStringLiteral(STYLEDESK_HOST_PROGRAM), arguments);
-    Run run;
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        run.err = "<timed out>";
-        return run;
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return hostrun::runHost(arguments, workDir);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "HostCheck.h"
+#include "host/hostrun.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -16,44 +17,9 @@ namespace {
 const char* const kReproducer =
     "QPushButton { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 red, stop:); }\n";
 
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-// the host program as a user starts it, without a display
-Run runHost(const QStringList& arguments, const QString& workDir, const QByteArray& input = QByteArray())
-{
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("DISPLAY");
-    env.remove("WAYLAND_DISPLAY");
-    env.remove("QT_QPA_PLATFORM");
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(workDir);
-    process.start(QStringLiteral(STYLEDESK_HOST_PROGRAM), arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    Run run;
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        run.err = "<timed out>";
-        return run;
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QFile::WriteOnly | QFile::Truncate) && file.write(bytes) == bytes.size();
-}
+using hostrun::Run;
+using hostrun::runHost;
+using hostrun::writeFile;
 
 } // namespace
 
