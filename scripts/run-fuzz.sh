@@ -6,6 +6,11 @@
 # corpus. A finding is kept in build-fuzz/findings/<target>/; minimise it
 # (the target's -minimize_crash=1) and add it to tests/fuzz/regressions/<name>/,
 # which every ordinary build replays. Without clang it does nothing.
+#
+# With FUZZ_SEED set, a run is repeatable: each target starts from that seed,
+# with Qt's hash seed fixed, and stops after a set number of inputs (about
+# FUZZ_SECONDS' worth) rather than after a time, so that the test command
+# judges every change on the same inputs. Without it each run tries new ones.
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -14,6 +19,21 @@ if ! command -v clang++ >/dev/null 2>&1; then
     exit 0
 fi
 seconds=${FUZZ_SECONDS:-30}
+seed=${FUZZ_SEED:-}
+
+# inputs a target gets through in about 30 s of a parallel run
+runs_in_30s() {
+    case "$1" in
+        gradientparser) echo 500000 ;;
+        qsschecker) echo 20000 ;;
+        stopsmodel) echo 10000 ;;
+        gradientwidgets) echo 5000 ;;
+        highlighter) echo 4000 ;;
+        library) echo 1500 ;;
+        style|typing) echo 600 ;;
+        *) echo 300 ;;
+    esac
+}
 jobs=${JOBS:-$(nproc)}
 
 targets=""
@@ -33,6 +53,7 @@ mkdir -p "$out" "$root/build-fuzz/findings"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
+[ -z "$seed" ] || export QT_HASH_SEED=0
 
 for target in $targets; do
     name=${target#fuzz_}
@@ -42,9 +63,16 @@ for target in $targets; do
     if [ -d "tests/fuzz/regressions/$name" ]; then
         cp -R "tests/fuzz/regressions/$name/." "$out/$name/corpus/"
     fi
+    if [ -n "$seed" ]; then
+        # the time is only a guard against a slow machine
+        limits="-seed=$seed -runs=$(( $(runs_in_30s "$name") * seconds / 30 )) -max_total_time=$((seconds * 4))"
+    else
+        limits="-max_total_time=$seconds"
+    fi
     # each in its own isolated tree, all at once
+    # shellcheck disable=SC2086
     ( if sh tests/run-isolated.sh "$root/data/model" "$root/build-fuzz/tests/fuzz/$target" \
-            -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 -print_final_stats=1 \
+            $limits -timeout=30 -rss_limit_mb=4096 -print_final_stats=1 \
             -artifact_prefix="$out/$name/artifacts/" "$out/$name/corpus" >"$out/$name/log" 2>&1
       then echo 0; else echo $?; fi >"$out/$name/status" ) &
 done

@@ -5,7 +5,8 @@
 # both Qt flavours when both are installed: Qt 6 in build-qt6/, Qt 5 in
 # build/. The Qt 5 build's package test installs both side by side. Then
 # each fuzz target runs for a bounded time (scripts/run-fuzz.sh, with clang;
-# FUZZ_SECONDS=0 skips it).
+# FUZZ_SECONDS=0 skips it), from a fixed seed so that the result repeats
+# (FUZZ_SEED= empty tries new inputs instead).
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -55,7 +56,7 @@ if [ "$have_qt5" = yes ]; then
 fi
 if [ "${FUZZ_SECONDS:-30}" != 0 ]; then
     start=$(date +%s)
-    scripts/run-fuzz.sh || status=1
+    FUZZ_SEED=${FUZZ_SEED-20261226} scripts/run-fuzz.sh || status=1
     summary="$summary fuzzing: $(elapsed "$start") s;"
 fi
 echo "run-tests:$summary"

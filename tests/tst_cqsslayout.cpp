@@ -171,6 +171,14 @@ void tst_CQssLayout::flatten_data()
         << "/* one\n   two\r\n\n three */\na{}" << "/* one two three */ a{}";
     QTest::newRow("escaped space stays apart from the next word")
         << "#a\\  b{}" << "#a\\  b{}";
+    // the only line breaks a saved text keeps: Qt reads the first as a line
+    // break in the label's text, and rejects the second where it accepts "\ "
+    QTest::newRow("line break escaped in a string is part of its text")
+        << "a{\n    qproperty-text: \"x\\\ny\";\n}" << "a{ qproperty-text: \"x\\\ny\"; }";
+    QTest::newRow("line break after a lone backslash is kept")
+        << "a{\n    color: red \\\n;\n}" << "a{ color: red \\\n; }";
+    QTest::newRow("line break after an escaped backslash is white space")
+        << "a\\\\\n{}" << "a\\\\ {}";
     QTest::newRow("only white space") << " \n\t " << "";
     QTest::newRow("unterminated string keeps its spaces")
         << "a{qproperty-text:\"x  y" << "a{qproperty-text:\"x  y";

@@ -15,7 +15,9 @@
  * Both split and squeeze only what the tokenizer sees outside comments,
  * strings, url() and escaped characters; those are kept character for
  * character (a comment's line breaks aside, which flatten() joins so that
- * the result stays one line). flatten(layOut(flatten(x))) == flatten(x),
+ * the result stays one line). A line break that a backslash escapes is the
+ * one kind kept: in a string it is part of the text, and outside one Qt
+ * rejects it where it would accept a space. flatten(layOut(flatten(x))) == flatten(x),
  * unless a line break ends an unclosed string in x: on one line that string
  * runs on to the end, and the next cycle is the one that stays.
  */

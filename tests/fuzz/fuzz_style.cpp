@@ -32,6 +32,25 @@ QString openAndSave(int type, const QString &text)
     return saved;
 }
 
+// A saved text is one line but for line breaks a backslash escapes: in a
+// string they are its text, and outside one Qt reads them unlike a space.
+bool breaksAreEscaped(const QString &saved)
+{
+    for (int i = 0; i < saved.size(); ++i) {
+        if (saved.at(i) != QLatin1Char('\n') && saved.at(i) != QLatin1Char('\r'))
+            continue;
+        int at = i;
+        if (saved.at(i) == QLatin1Char('\n') && at > 0 && saved.at(at - 1) == QLatin1Char('\r'))
+            --at;
+        int backslashes = 0;
+        while (at - backslashes > 0 && saved.at(at - backslashes - 1) == QLatin1Char('\\'))
+            ++backslashes;
+        if (backslashes % 2 == 0)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -50,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int type = 70 + data[0] % 21;
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data) + 1, int(size) - 1);
     const QString once = openAndSave(type, text);
-    FUZZ_CHECK(!once.contains(QLatin1Char('\n')), "the saved text is not one line");
+    FUZZ_CHECK(breaksAreEscaped(once), "the saved text is not one line");
     const QString twice = openAndSave(type, once);
     static const bool strict = qEnvironmentVariableIntValue("STYLEDESK_FUZZ_LAYOUT_IDEMPOTENT") != 0;
     if (!strict)
