@@ -52,6 +52,7 @@ const char* messageName(CQssFinding::Message id)
     case CQssFinding::BadUnit: return "BadUnit";
     case CQssFinding::UnknownFunction: return "UnknownFunction";
     case CQssFinding::UnknownGradientKey: return "UnknownGradientKey";
+    case CQssFinding::NegativeRadius: return "NegativeRadius";
     }
     return "?";
 }
@@ -412,6 +413,12 @@ void tst_CQssChecker::positions_data()
     QTest::newRow("unknown gradient key")
         << "QLabel { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stp:0 red, stop:1 blue); }"
         << QStringList{ "1:62 warning UnknownGradientKey" };
+    QTest::newRow("negative radius")
+        << "QLabel { background: qradialgradient(cx:0.5, cy:0.5, radius:-0.5, fx:0.9, fy:0.9, stop:0 red, stop:1 blue); }"
+        << QStringList{ "1:61 warning NegativeRadius" };
+    QTest::newRow("radius of minus zero")
+        << "QLabel { background: qradialgradient(cx:0.5, cy:0.5, radius:-0, fx:0.5, fy:0.5, stop:0 red, stop:1 blue); }"
+        << QStringList{};
     QTest::newRow("bad stop colour")
         << "QLabel { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rde, stop:1 blue); }"
         << QStringList{ "1:69 warning BadColor" };

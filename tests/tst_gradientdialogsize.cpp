@@ -64,12 +64,13 @@ void tst_GradientDialogSize::opensWithWholeEditorInView()
     QVERIFY2(area->width() >= 300 && area->height() >= 150,
              qPrintable(QStringLiteral("%1x%2").arg(area->width()).arg(area->height())));
 
-    // both end stops show at the ends of the stops line: red at the left, blue at the right
+    // both end stops show whole at the ends of the stops line: red at the
+    // left, blue at the right, at the centres of their handles
     auto* stops = editor->findChild<QAbstractScrollArea*>(QStringLiteral("gradientStopsWidget"));
     QWidget* line = stops->viewport();
     const QImage image = dialog.grab().toImage();
-    const QPoint left = line->mapTo(&dialog, QPoint(3, 10));
-    const QPoint right = line->mapTo(&dialog, QPoint(line->width() - 4, 10));
+    const QPoint left = line->mapTo(&dialog, QPoint(12, 12));
+    const QPoint right = line->mapTo(&dialog, QPoint(line->width() - 13, 12));
     const QRgb l = image.pixel(left);
     const QRgb r = image.pixel(right);
     QVERIFY2(qRed(l) > 180 && qGreen(l) < 90 && qBlue(l) < 90, qPrintable(QColor(l).name()));

@@ -184,6 +184,8 @@ private slots:
     void paintPreview();
     void paintHandles_data();
     void paintHandles();
+    void endHandlesAreWhole_data();
+    void endHandlesAreWhole();
     void shortViewportPaintsNoGradientNorHandles();
     void colorDrop_data();
     void colorDrop();
@@ -240,7 +242,8 @@ void tst_QtGradientStopsWidget::mappingRoundTrip_data()
     // position = (px * 1000 + w * val) / (w * (1000 + max))
     QTest::newRow("zoom 1") << 1.0 << 0 << 100 << 0.25;
     QTest::newRow("zoom 2 half scrolled") << 2.0 << 500 << 100 << 0.375;
-    QTest::newRow("zoom 4 scrolled to end") << 4.0 << 3000 << 399 << 0.999375;
+    // (a handle within its radius of an edge is drawn pulled in: endHandlesAreWhole)
+    QTest::newRow("zoom 4 scrolled to end") << 4.0 << 3000 << 380 << 0.9875;
     QTest::newRow("zoom 10 odd scroll") << 10.0 << 1234 << 77 << (77000.0 + 400 * 1234) / 4000000.0;
     QTest::newRow("zoom 100 mid") << 100.0 << 50000 << 200 << 0.505;
     QTest::newRow("zoom 1.5 left edge") << 1.5 << 250 << 13 << (13000.0 + 100000.0) / 600000.0;
@@ -1067,6 +1070,38 @@ void tst_QtGradientStopsWidget::paintHandles()
     // outside the circle, the checkerboard
     const QColor outside(img.pixel(200 - 14, 2));
     QVERIFY(outside == QColor(Qt::white) || outside == QColor(Qt::black));
+}
+
+void tst_QtGradientStopsWidget::endHandlesAreWhole_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("drawnX"); // the handle's centre, pulled in by its radius of 12.5
+    QTest::addColumn<int>("edgeX");  // the handle's outer side, at the viewport's edge
+
+    QTest::newRow("stop at 0") << 0 << 12 << 1;
+    QTest::newRow("stop at 1") << 1 << ViewWidth - 13 << ViewWidth - 2;
+}
+
+void tst_QtGradientStopsWidget::endHandlesAreWhole()
+{
+    QFETCH(int, index);
+    QFETCH(int, drawnX);
+    QFETCH(int, edgeX);
+
+    const QColor colors[] = { Qt::red, Qt::blue };
+    Fixture f(Positions() << 0.0 << 1.0, { colors[0], colors[1] });
+    const QImage img = f.grab();
+    const QColor centre(img.pixel(drawnX, 12));
+    QVERIFY2(fuzzyColor(centre, colors[index]), qPrintable(describe(centre)));
+    const QColor edge(img.pixel(edgeX, 12));
+    QVERIFY2(fuzzyColor(edge, colors[index], 80), qPrintable(describe(edge)));
+
+    // what is drawn is what a click takes, and the click moves nothing
+    f.press(QPoint(drawnX, 12));
+    f.release(QPoint(drawnX, 12));
+    QCOMPARE(f.selectedIndexes(), Indexes() << index);
+    QCOMPARE(f.currentIndex(), index);
+    QCOMPARE(f.positions(), Positions() << 0.0 << 1.0);
 }
 
 void tst_QtGradientStopsWidget::shortViewportPaintsNoGradientNorHandles()

@@ -387,6 +387,8 @@ void tst_QtGradientUtilsParse::rejects_data()
     QTest::newRow("coordinate with a unit") << "qlineargradient(x1:0.5px, " + stops;
     QTest::newRow("coordinate as a name") << "qlineargradient(x1:left, " + stops;
     QTest::newRow("spread as a number") << "qlineargradient(spread:1, " + stops;
+    // Qt would move the focal point to the other side on every reading
+    QTest::newRow("negative radius") << "qradialgradient(cx:0.5, cy:0.5, radius:-0.5, fx:0.9, fy:0.9, " + stops;
     QTest::newRow("unterminated comment") << "qlineargradient(/* x1:0, " + stops;
     QTest::newRow("unterminated string") << QStringLiteral("qlineargradient(stop:0 \"red, stop:1 blue)");
     QTest::newRow("stray brace") << "qlineargradient(x1:0; " + stops;

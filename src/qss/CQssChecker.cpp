@@ -487,6 +487,17 @@ private:
         return close;
     }
 
+    // Qt's scanner reads a sign as a token of its own
+    bool negativeNumber(int i, int e) const
+    {
+        if (i + 1 >= e || !is(i, CQssToken::Delim) || textOf(i) != QLatin1String("-") || !adjacent(i)
+            || !is(i + 1, CQssToken::Number))
+            return false;
+        bool ok = false;
+        const double value = textOf(i + 1).toString().toDouble(&ok);
+        return ok && value != 0;
+    }
+
     void gradient(int g, int s, int e)
     {
         int depth = 0;
@@ -507,6 +518,12 @@ private:
             const QStringView key = textOf(i);
             if (!gradientKeys(g).contains(key.toString(), Qt::CaseInsensitive)) {
                 warn(F::UnknownGradientKey, i, CQssNames::nearest(key, gradientKeys(g)));
+                continue;
+            }
+            if (g == 1 && key == QLatin1String("radius") && negativeNumber(i + 2, e)) {
+                const int from = T(i + 2).start;
+                const int length = T(i + 3).end() - from;
+                add(F::Warning, F::NegativeRadius, from, length, m_text.mid(from, length).toString(), QString());
                 continue;
             }
             if (key.compare(QLatin1String("stop"), Qt::CaseInsensitive) != 0)

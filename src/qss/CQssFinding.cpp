@@ -32,9 +32,10 @@ const Text kTexts[] = {
     { "unknown unit in '%1'", "'%1' 的单位无效" },
     { "unknown function '%1'", "未知函数 '%1'" },
     { "unknown gradient key '%1'", "未知渐变参数 '%1'" },
+    { "negative radius '%1': Qt mirrors the focal point", "半径 '%1' 为负数：Qt 会镜像焦点" },
 };
 
-static_assert(sizeof(kTexts) / sizeof(kTexts[0]) == CQssFinding::UnknownGradientKey + 1,
+static_assert(sizeof(kTexts) / sizeof(kTexts[0]) == CQssFinding::NegativeRadius + 1,
               "one text per message");
 
 } // namespace

@@ -33,7 +33,8 @@ struct CQssFinding
         BadColor,
         BadUnit,
         UnknownFunction,
-        UnknownGradientKey
+        UnknownGradientKey,
+        NegativeRadius
     };
 
     enum Language : quint8 { Chinese, English };

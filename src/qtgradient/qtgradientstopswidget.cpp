@@ -186,11 +186,30 @@ double QtGradientStopsWidgetPrivate::toViewport(double x) const
     return ((m_scaleFactor + max) * x - val) * w / m_scaleFactor;
 }
 
+double QtGradientStopsWidgetPrivate::handleCenter(double x) const
+{
+    // a stop in view keeps its whole handle in view, so the end stops at 0
+    // and 1 are not cut in half; the stem stays at the stop's position
+    Q_Q(const QtGradientStopsWidget);
+    const double w = q->viewport()->width();
+    const double half = m_handleSize / 2;
+    if (x < 0 || x > w || w < m_handleSize)
+        return x;
+    return qBound(half, x, w - half);
+}
+
+// the distance to the nearer of where the stop is and where its handle is drawn
+double QtGradientStopsWidgetPrivate::handleDistance(const QtGradientStop *stop, int x) const
+{
+    const double at = toViewport(stop->position());
+    return qMin(qAbs(x - at), qAbs(x - handleCenter(at)));
+}
+
 QtGradientStop *QtGradientStopsWidgetPrivate::stopAt(const QPoint &viewportPos) const
 {
     const double posY = m_handleSize / 2;
     for (QtGradientStop *stop : m_stops) {
-        const double dx = viewportPos.x() - toViewport(stop->position());
+        const double dx = handleDistance(stop, viewportPos.x());
         const double dy = viewportPos.y() - posY;
         if (dx * dx + dy * dy < m_handleSize * m_handleSize / 4)
             return stop;
@@ -203,7 +222,7 @@ QList<QtGradientStop *> QtGradientStopsWidgetPrivate::stopsAt(const QPoint &view
     QList<QtGradientStop *> result;
     const double posY = m_handleSize / 2;
     for (QtGradientStop *stop : m_stops) {
-        const double dx = viewportPos.x() - toViewport(stop->position());
+        const double dx = handleDistance(stop, viewportPos.x());
         const double dy = viewportPos.y() - posY;
         if (dx * dx + dy * dy < m_handleSize * m_handleSize / 4)
             result.append(stop);
@@ -541,7 +560,7 @@ void QtGradientStopsWidget::paintEvent(QPaintEvent *)
             p.save();
             const QColor color = (stop == d->m_dragStop) ? d->m_dragColor : stop->color();
             const QColor drawColor = contrastColor(color);
-            const QRectF rect = QRectF(x - hs / 2, 0, hs, hs).adjusted(0.5, 0.5, -0.5, -0.5);
+            const QRectF rect = QRectF(d->handleCenter(x) - hs / 2, 0, hs, hs).adjusted(0.5, 0.5, -0.5, -0.5);
 
             QLinearGradient stem(0, hs, 0, hs + h / 2);
             stem.setColorAt(0, drawColor);

@@ -42,6 +42,8 @@ public:
 
     double fromViewport(int x) const;
     double toViewport(double x) const;
+    double handleCenter(double x) const;
+    double handleDistance(const QtGradientStop *stop, int x) const;
     QtGradientStop *stopAt(const QPoint &viewportPos) const;
     QList<QtGradientStop *> stopsAt(const QPoint &viewportPos) const;
     bool setupMove(QtGradientStop *stop, int x);

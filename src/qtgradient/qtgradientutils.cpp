@@ -278,6 +278,10 @@ QGradient QtGradientUtils::gradientFromStyleSheetCode(const QString &code, bool 
                 qreal value = 0;
                 if (t.at(i).type != CQssToken::Number || !gradientNumber(text(t.at(i)), &value))
                     return QGradient();
+                // Qt mirrors the focal point of a circle with a negative
+                // radius each time it reads one, so no text could hold it
+                if (value < 0 && key == QLatin1String("radius"))
+                    return QGradient();
                 vars[key.toString()] = value;
             }
             // Qt ignores any other key, "X1" among them: its names are case-sensitive

@@ -19,7 +19,8 @@ public:
      * The gradient of one QSS gradient function, from its name to its closing
      * parenthesis, read as Qt's style sheets read it; in
      * QGradient::StretchToDeviceMode. Anything else gives QGradient() and
-     * *ok false.
+     * *ok false, and so does a negative radius, whose focal point Qt moves
+     * again each time it reads the text back.
      */
     static QGradient gradientFromStyleSheetCode(const QString &code, bool *ok = nullptr);
     /// "rgba(r, g, b, a)" that Qt's style sheet reader takes back as this colour.
