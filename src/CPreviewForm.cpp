@@ -121,14 +121,36 @@ void CPreviewForm::setSampleClasses(const QStringList &classNames)
         if (table.contains(name) && !known.contains(name))
             known << name;
     }
+    m_sampleClasses = known;
+    m_sampleClasses.sort();
     // no table name contains another, so the joined names select each class once
     slot_newWidget(known.join(QLatin1Char(',')));
+    emit sampleClassesChanged(known);
+}
+
+void CPreviewForm::setFollowSelectors(bool follow)
+{
+    m_followSelectors = follow;
+}
+
+void CPreviewForm::followSelectors(const QString &text)
+{
+    QStringList known;
+    const QStringList table = sampleClassNames();
+    for (const QString &name : CQssSelectors::typeSelectors(text)) {
+        if (table.contains(name) && !known.contains(name))
+            known << name;
+    }
+    known.sort();
+    // a selector half typed names nothing for a moment: keep what is shown
+    if (!known.isEmpty() && known != m_sampleClasses)
+        setSampleClasses(known);
 }
 
 void CPreviewForm::slot_scheduleRestyle()
 {
     m_pending = true;
-    if (canShowStyle())
+    if (canShowStyle() || m_followSelectors)
         m_restyleTimer->start(RestyleDelay);
 }
 
@@ -138,10 +160,15 @@ void CPreviewForm::slot_restyleNow()
     if (!m_plainTextEdit)
         return;
     m_pending = true;
+    const bool follow = m_followSelectors;
+    if (!follow && !canShowStyle())
+        return;
+    const QString text = m_plainTextEdit->toPlainText();
+    if (follow)
+        followSelectors(text);
     if (!canShowStyle())
         return;
     m_pending = false;
-    const QString text = m_plainTextEdit->toPlainText();
     // an equal sheet would still re-polish every sample
     if (text != m_styleText)
         setStyleSheets(text);

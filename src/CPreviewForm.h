@@ -52,8 +52,16 @@ public:
 
     /// Builds the samples of exactly these classes (those the preview knows).
     void setSampleClasses(const QStringList &classNames);
+    /// With @p follow, the samples follow the classes that the text's
+    /// selectors name as the text changes, even while the preview is hidden;
+    /// a text that names none keeps the samples it had.
+    void setFollowSelectors(bool follow);
     /// The classes the preview has samples for.
     static QStringList sampleClassNames();
+
+signals:
+    /// The samples were rebuilt for these classes.
+    void sampleClassesChanged(const QStringList &classNames);
 
 public slots:
     void slot_scheduleRestyle();
@@ -68,6 +76,7 @@ private slots:
 
 private:
     bool canShowStyle() const;
+    void followSelectors(const QString &text);
 
     Ui::PreviewForm *ui;
     QPlainTextEdit *m_plainTextEdit;
@@ -77,6 +86,8 @@ private:
     QPointer<QWindow> m_awaitedWindow;
     CSampleStates *m_sampleStates;
     QString m_styleText;
+    QStringList m_sampleClasses;
+    bool m_followSelectors = false;
 };
 
 #endif // CPREVIEWFORM_H

@@ -68,6 +68,9 @@ void CStyleDesk::init(int type, const QString& style, TextMode mode)
         setStyleText(style, mode);
         if (known)
             m_preViewForm->setSampleClasses(classes);
+        // classes typed later get their samples, and the preview shows
+        m_preViewForm->setFollowSelectors(true);
+        connect(m_preViewForm, &CPreviewForm::sampleClassesChanged, ui->m_previewWidget, &QWidget::show);
     } else {
         setObjNames(names, style, mode);
     }

@@ -43,6 +43,7 @@ private slots:
     void samplesKeepTheirSizeHintsCentred();
     void sheetWithoutKnownClassShowsItsSelectorsClasses_data();
     void sheetWithoutKnownClassShowsItsSelectorsClasses();
+    void samplesFollowTheSelectorsTyped();
     void everyToolIsReachableByKeyboard();
     void screenshots();
 
@@ -395,6 +396,39 @@ void tst_Workbench::sheetWithoutKnownClassShowsItsSelectorsClasses()
     QVERIFY(form);
     QCOMPARE(classesOf(samples(form)), classes);
     QCOMPARE(desk.findChild<QWidget*>(QStringLiteral("m_previewWidget"))->isHidden(), classes.isEmpty());
+}
+
+void tst_Workbench::samplesFollowTheSelectorsTyped()
+{
+    // a sheet for no known class: nothing to show yet
+    CStyleDesk desk(nullptr, 85, QStringLiteral("QMainWindow{background:gray;}"));
+    desk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desk));
+    auto* form = desk.findChild<CPreviewForm*>();
+    QWidget* pane = desk.findChild<QWidget*>(QStringLiteral("m_previewWidget"));
+    QVERIFY(pane->isHidden());
+    QVERIFY(samples(form).isEmpty());
+
+    auto* edit = desk.findChild<QPlainTextEdit*>();
+    edit->moveCursor(QTextCursor::End);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClicks(edit, QStringLiteral("QPushButton:hover{color:red;}"));
+    QTRY_VERIFY(!pane->isHidden());
+    QCOMPARE(classesOf(samples(form)), QStringList{ "QPushButton" });
+    // and the samples carry the typed text
+    QTRY_COMPARE(form->styleSheet(), edit->toPlainText());
+
+    // another class joins; a half-typed one names nothing and keeps the samples
+    edit->moveCursor(QTextCursor::End);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClicks(edit, QStringLiteral("QLabel{}"));
+    QTRY_COMPARE(classesOf(samples(form)), (QStringList{ "QLabel", "QPushButton" }));
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("QPushBut"));
+    QTRY_COMPARE(form->styleSheet(), edit->toPlainText());
+    QCOMPARE(classesOf(samples(form)), (QStringList{ "QLabel", "QPushButton" }));
+    QVERIFY(!pane->isHidden());
 }
 
 void tst_Workbench::everyToolIsReachableByKeyboard()
