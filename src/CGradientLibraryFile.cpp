@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QDir>
 #include <QLockFile>
+#include <QMutex>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryFile>
@@ -573,6 +574,27 @@ CGradientLibraryFile::Content CGradientLibraryFile::merge(const QMap<QString, En
     return result;
 }
 
+CGradientLibraryFile::Content CGradientLibraryFile::parseShared(const QByteArray &bytes)
+{
+    // every dialog reads the same file, and parsing goes through QSettings
+    // and a temporary file: the last bytes read and what they gave are kept
+    static QMutex mutex;
+    static QByteArray lastBytes;
+    static Content lastContent;
+    static bool valid = false;
+    {
+        QMutexLocker lock(&mutex);
+        if (valid && lastBytes == bytes)
+            return lastContent;
+    }
+    const Content content = parse(bytes);
+    QMutexLocker lock(&mutex);
+    lastBytes = bytes;
+    lastContent = content;
+    valid = true;
+    return content;
+}
+
 bool CGradientLibraryFile::load(QString *error)
 {
     QByteArray bytes;
@@ -581,7 +603,7 @@ bool CGradientLibraryFile::load(QString *error)
     m_readable = status != CSafeFile::Failed;
     m_readError = reason;
     m_bytes = bytes;
-    m_disk = status == CSafeFile::Read ? parse(bytes) : Content();
+    m_disk = status == CSafeFile::Read ? parseShared(bytes) : Content();
     m_base = m_disk.gradients;
     if (!m_readable && error)
         *error = reason;

@@ -58,6 +58,8 @@ public:
     bool save(const QMap<QString, QGradient> &gradients, QString *error);
 
     static Content parse(const QByteArray &bytes);
+    /// parse(), but the same bytes as last time give the same result at once
+    static Content parseShared(const QByteArray &bytes);
     static QByteArray serialise(const Content &content);
     /// Equal as the file stores them (QGradient's own == skips the modes).
     static bool sameGradient(const QGradient &a, const QGradient &b);

@@ -125,15 +125,15 @@ void CPreviewForm::setSampleClasses(const QStringList &classNames)
     m_sampleClasses.sort();
     // no table name contains another, so the joined names select each class once
     slot_newWidget(known.join(QLatin1Char(',')));
-    emit sampleClassesChanged(known);
 }
 
-void CPreviewForm::setFollowSelectors(bool follow)
+void CPreviewForm::followSelectors(QWidget *pane)
 {
-    m_followSelectors = follow;
+    m_followSelectors = true;
+    m_followPane = pane;
 }
 
-void CPreviewForm::followSelectors(const QString &text)
+void CPreviewForm::rebuildForSelectors(const QString &text)
 {
     QStringList known;
     const QStringList table = sampleClassNames();
@@ -143,8 +143,11 @@ void CPreviewForm::followSelectors(const QString &text)
     }
     known.sort();
     // a selector half typed names nothing for a moment: keep what is shown
-    if (!known.isEmpty() && known != m_sampleClasses)
-        setSampleClasses(known);
+    if (known.isEmpty() || known == m_sampleClasses)
+        return;
+    setSampleClasses(known);
+    if (m_followPane)
+        m_followPane->show();
 }
 
 void CPreviewForm::slot_scheduleRestyle()
@@ -165,7 +168,7 @@ void CPreviewForm::slot_restyleNow()
         return;
     const QString text = m_plainTextEdit->toPlainText();
     if (follow)
-        followSelectors(text);
+        rebuildForSelectors(text);
     if (!canShowStyle())
         return;
     m_pending = false;

@@ -52,16 +52,13 @@ public:
 
     /// Builds the samples of exactly these classes (those the preview knows).
     void setSampleClasses(const QStringList &classNames);
-    /// With @p follow, the samples follow the classes that the text's
-    /// selectors name as the text changes, even while the preview is hidden;
-    /// a text that names none keeps the samples it had.
-    void setFollowSelectors(bool follow);
+    /// From now on the samples follow the classes that the text's selectors
+    /// name as the text changes, even while the preview is hidden, and
+    /// @p pane (the preview's container) is shown once there are samples.
+    /// A text that names none keeps the samples it had.
+    void followSelectors(QWidget *pane);
     /// The classes the preview has samples for.
     static QStringList sampleClassNames();
-
-signals:
-    /// The samples were rebuilt for these classes.
-    void sampleClassesChanged(const QStringList &classNames);
 
 public slots:
     void slot_scheduleRestyle();
@@ -76,7 +73,7 @@ private slots:
 
 private:
     bool canShowStyle() const;
-    void followSelectors(const QString &text);
+    void rebuildForSelectors(const QString &text);
 
     Ui::PreviewForm *ui;
     QPlainTextEdit *m_plainTextEdit;
@@ -88,6 +85,7 @@ private:
     QString m_styleText;
     QStringList m_sampleClasses;
     bool m_followSelectors = false;
+    QPointer<QWidget> m_followPane;
 };
 
 #endif // CPREVIEWFORM_H

@@ -7,6 +7,7 @@
 #include "CLineNumberArea.h"
 #include "CQssDocumentLayout.h"
 #include "CQssSwatches.h"
+#include "CSharedIcons.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -291,9 +292,7 @@ void CQssTextEdit::contextMenuEvent(QContextMenuEvent* event)
         if (entry.position >= actions.size())
             continue;
         QAction* action = actions.at(entry.position);
-        QIcon icon;
-        icon.addFile(QString::fromLatin1(entry.icon), QSize(), QIcon::Normal, QIcon::Off);
-        action->setIcon(icon);
+        action->setIcon(CSharedIcons::icon(QString::fromLatin1(entry.icon)));
         action->setEnabled(true);
     }
 

@@ -5,9 +5,9 @@
 #include "ui_CSearchDialog.h"
 
 #include "CQssTextEdit.h"
+#include "CSharedIcons.h"
 
 #include <QCheckBox>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -19,7 +19,7 @@ CSearchDialog::CSearchDialog(QWidget *parent)
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setWindowIcon(QIcon(QStringLiteral(":/icos/find.png")));
+    setWindowIcon(CSharedIcons::icon(QStringLiteral(":/icos/find.png")));
     connect(ui->m_nextBtn, SIGNAL(clicked()), this, SLOT(findNext()));
     connect(ui->m_allReplaceBtn, SIGNAL(clicked()), this, SLOT(allReplace()));
     connect(ui->m_prevBtn, &QPushButton::clicked, this, &CSearchDialog::findPrevious);

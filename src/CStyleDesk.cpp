@@ -17,6 +17,7 @@
 #include "CQssTextEdit.h"
 #include "CSafeFile.h"
 #include "CSearchDialog.h"
+#include "CSharedIcons.h"
 #include "qss/CQssSelectors.h"
 
 #include <QApplication>
@@ -51,6 +52,9 @@ CStyleDesk::CStyleDesk(QWidget* parent, int type, const QString& style, TextMode
 void CStyleDesk::init(int type, const QString& style, TextMode mode)
 {
     ui->setupUi(this);
+    // icons set here rather than in the form, so that every dialog shares them
+    ui->m_saveBtn->setIcon(CSharedIcons::icon(QStringLiteral(":/icos/save.png")));
+    ui->m_findBtn->setIcon(CSharedIcons::icon(QStringLiteral(":/icos/find.png")));
     initialize();
     setTextEditAtb();
     initWorkbench();
@@ -69,8 +73,7 @@ void CStyleDesk::init(int type, const QString& style, TextMode mode)
         if (known)
             m_preViewForm->setSampleClasses(classes);
         // classes typed later get their samples, and the preview shows
-        m_preViewForm->setFollowSelectors(true);
-        connect(m_preViewForm, &CPreviewForm::sampleClassesChanged, ui->m_previewWidget, &QWidget::show);
+        m_preViewForm->followSelectors(ui->m_previewWidget);
     } else {
         setObjNames(names, style, mode);
     }
