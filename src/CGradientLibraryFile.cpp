@@ -445,9 +445,9 @@ CGradientLibraryFile::Content CGradientLibraryFile::parse(const QByteArray &byte
             const int slash = key.indexOf(QLatin1Char('/'));
             if (slash == -1)
                 continue; // a loose key is no gradient
-            // "a//b" or "a/" is listed as written but read as "a/b" or "a":
-            // a key QSettings cannot read back is no part of an entry
-            if (!settings.contains(key))
+            // "a//b" or "a/" is listed as written but read as "a/b" or "a",
+            // so its value is another key's or none: no part of an entry
+            if (key.contains(QLatin1String("//")) || key.endsWith(QLatin1Char('/')) || !settings.contains(key))
                 continue;
             groups[key.left(slash)].insert(key.mid(slash + 1), settings.value(key));
         }

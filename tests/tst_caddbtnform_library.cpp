@@ -314,7 +314,7 @@ void TestCAddBtnFormLibrary::unknownTypeKeptAsWritten()
     writeFile(m_path, "[GradModel]\n"
                       "1\\name=Odd\n1\\type=3\n1\\1\\stopReal=0.5\n1\\future=\"a, b\"\n"
                       // listed by QSettings, but not readable through it
-                      "1\\unreadable//=x\n"
+                      "1\\unreadable//=x\n1\\type//=4\n"
                       "2\\name=Text\n2\\type=radial\n2\\endX=1\n"
                       "3\\name=NoType\n3\\endX=1\n"
                       "4\\name=Neg\n4\\type=-1\n");
@@ -335,6 +335,7 @@ void TestCAddBtnFormLibrary::unknownTypeKeptAsWritten()
     QCOMPARE(saved.value("GradModel/5/type"), QStringLiteral("-1"));
     QVERIFY(!saved.contains("GradModel/6/name"));
     QVERIFY(!readFile(m_path).contains("unreadable"));
+    QVERIFY(!readFile(m_path).contains("type\\\\"));
     QCOMPARE(cycle().keys(), (QStringList{"NoType", "Text", "~added"}));
 }
 

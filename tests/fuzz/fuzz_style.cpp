@@ -2,9 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // The layout and save of a style text: the dialog opened on any text and
-// saved gives one line, and opening that line and saving again works.
-// With STYLEDESK_FUZZ_LAYOUT_IDEMPOTENT=1 it also asserts that the second
-// save equals the first.
+// saved gives one line, and opening that line and saving it again gives the
+// same line.
 #include "FuzzSupport.h"
 
 #include "CQssTokenizer.h"
@@ -69,9 +68,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString once = openAndSave(type, text);
     FUZZ_CHECK(breaksAreEscaped(once), "the saved text is not one line");
     const QString twice = openAndSave(type, once);
-    static const bool strict = qEnvironmentVariableIntValue("STYLEDESK_FUZZ_LAYOUT_IDEMPOTENT") != 0;
-    if (!strict)
-        return 0;
     // an empty text opens on the seeded rule, by design
     if (once.isEmpty())
         return 0;
