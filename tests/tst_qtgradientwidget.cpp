@@ -130,6 +130,7 @@ private slots:
     void gradientFillsGradientSpace_data();
     void gradientFillsGradientSpace();
     void linearHandles();
+    void cornerHandlesAreWhole();
     void radialHandles();
     void conicalHandles_data();
     void conicalHandles();
@@ -219,6 +220,13 @@ void tst_QtGradientWidget::dragPointHandle_data()
     QTest::newRow("linear start pinned at the left")
             << int(QGradient::LinearGradient) << int(StartLinear) << QPointF(0.25, 0.5)
             << QPoint(46, 50) << QPoint(-20, 150) << QPointF(0, 1);
+    // a handle on a corner is drawn pulled in by its radius, and taken there
+    QTest::newRow("linear start on the corner, taken where drawn")
+            << int(QGradient::LinearGradient) << int(StartLinear) << QPointF(0, 0)
+            << QPoint(10, 10) << QPoint(50, 50) << QPointF(0.2, 0.4);
+    QTest::newRow("radial focal on the corner, taken where drawn")
+            << int(QGradient::RadialGradient) << int(FocalRadial) << QPointF(1, 1)
+            << QPoint(194, 94) << QPoint(154, 54) << QPointF(0.8, 0.6);
     QTest::newRow("radial centre") << int(QGradient::RadialGradient) << int(CentralRadial)
                                    << QPointF(0.5, 0.5) << QPoint(108, 50) << QPoint(48, 30)
                                    << QPointF(0.2, 0.3);
@@ -597,6 +605,23 @@ void tst_QtGradientWidget::linearHandles()
     release(&w, QPoint(100, 50));
     img = w.grab().toImage();
     QVERIFY2(gray(img.pixel(111, 50)) < 5, qPrintable(describe(img.pixel(111, 50))));
+}
+
+void tst_QtGradientWidget::cornerHandlesAreWhole()
+{
+    QtGradientWidget w;
+    w.resize(201, 101);
+    w.setGradientStops(solid(Qt::black));
+    w.setStartLinear(QPointF(0, 0));
+    w.setEndLinear(QPointF(1, 1));
+    const QImage img = w.grab().toImage();
+    // each handle's grey inside and its white ring, both whole in view
+    const QPoint insides[] = { QPoint(10, 10), QPoint(191, 91) };
+    const QPoint rings[] = { QPoint(0, 10), QPoint(10, 0), QPoint(200, 91), QPoint(191, 100) };
+    for (const QPoint &p : insides)
+        QVERIFY2(qAbs(gray(img.pixel(p)) - 64) <= 2, qPrintable(describe(img.pixel(p))));
+    for (const QPoint &p : rings)
+        QVERIFY2(gray(img.pixel(p)) > 100, qPrintable(describe(img.pixel(p))));
 }
 
 void tst_QtGradientWidget::radialHandles()

@@ -70,10 +70,35 @@ void QtGradientWidgetPrivate::setAngleConical(double angle)
     emit q_ptr->angleConicalChanged(m_angleConical);
 }
 
+// A point on the area's edge or corner keeps its whole handle in view:
+// the handle is drawn pulled in, and a press takes it there too.
+QPointF QtGradientWidgetPrivate::handleCenter(const QPointF &viewportPoint, double size) const
+{
+    const QSize area = q_ptr->size();
+    const double half = size / 2;
+    QPointF c = viewportPoint;
+    if (area.width() >= size)
+        c.setX(qBound(half, c.x(), area.width() - half));
+    if (area.height() >= size)
+        c.setY(qBound(half, c.y(), area.height() - half));
+    return c;
+}
+
+// pos within the handle of @p size at @p point, where it is or where it is drawn
+bool QtGradientWidgetPrivate::onHandle(const QPointF &pos, const QPointF &point, double size) const
+{
+    auto within = [&pos, size](const QPointF &centre) {
+        const QPointF d = pos - centre;
+        return d.x() * d.x() + d.y() * d.y() < size * size / 4;
+    };
+    const QPointF at = toViewport(point);
+    return within(at) || within(handleCenter(at, size));
+}
+
 void QtGradientWidgetPrivate::paintPoint(QPainter *painter, const QPointF &point,
                                          double size) const
 {
-    const QPointF pf = toViewport(point);
+    const QPointF pf = handleCenter(toViewport(point), size);
     const QRectF rf = pointRect(pf, size);
     painter->save();
     painter->drawEllipse(rf);
@@ -313,14 +338,14 @@ void QtGradientWidget::mousePressEvent(QMouseEvent *e)
 
     if (d->m_gradientType == QGradient::LinearGradient) {
         QPointF delta = pos - d->toViewport(d->m_startLinear);
-        if (squared(delta) < hs * hs / 4) {
+        if (d->onHandle(pos, d->m_startLinear, hs)) {
             d->m_dragHandle = QtGradientWidgetPrivate::StartLinearHandle;
             d->m_dragOffset = delta;
             update();
             return;
         }
         delta = pos - d->toViewport(d->m_endLinear);
-        if (squared(delta) < hs * hs / 4) {
+        if (d->onHandle(pos, d->m_endLinear, hs)) {
             d->m_dragHandle = QtGradientWidgetPrivate::EndLinearHandle;
             d->m_dragOffset = delta;
             update();
@@ -328,14 +353,14 @@ void QtGradientWidget::mousePressEvent(QMouseEvent *e)
         }
     } else if (d->m_gradientType == QGradient::RadialGradient) {
         QPointF delta = pos - d->toViewport(d->m_focalRadial);
-        if (squared(delta) < hs * hs / 9) {
+        if (d->onHandle(pos, d->m_focalRadial, 2 * hs / 3)) {
             d->m_dragHandle = QtGradientWidgetPrivate::FocalRadialHandle;
             d->m_dragOffset = delta;
             update();
             return;
         }
         delta = pos - d->toViewport(d->m_centralRadial);
-        if (squared(delta) < hs * hs / 4) {
+        if (d->onHandle(pos, d->m_centralRadial, hs)) {
             d->m_dragHandle = QtGradientWidgetPrivate::CentralRadialHandle;
             d->m_dragOffset = delta;
             update();
@@ -357,7 +382,7 @@ void QtGradientWidget::mousePressEvent(QMouseEvent *e)
     } else if (d->m_gradientType == QGradient::ConicalGradient) {
         const QPointF delta = pos - d->toViewport(d->m_centralConical);
         const double dist = squared(delta);
-        if (dist < hs * hs / 4) {
+        if (d->onHandle(pos, d->m_centralConical, hs)) {
             d->m_dragHandle = QtGradientWidgetPrivate::CentralConicalHandle;
             d->m_dragOffset = delta;
             update();

@@ -38,6 +38,8 @@ public:
     void setAngleConical(double angle);
 
     void paintPoint(QPainter *painter, const QPointF &point, double size) const;
+    QPointF handleCenter(const QPointF &viewportPoint, double size) const;
+    bool onHandle(const QPointF &pos, const QPointF &point, double size) const;
 
     // the cross of bands through the radial centre that carries the radius handle
     void radialBands(QRectF bands[3]) const;
