@@ -373,6 +373,9 @@ void tst_CQssChecker::positions_data()
     QTest::newRow("extra }") << "QLabel {\n    color: red;\n}\n}" << QStringList{ "4:1 error ExtraBrace" };
     QTest::newRow("unclosed comment")
         << "QLabel {\n    color: red; /* why\n}\n" << QStringList{ "2:17 error UnclosedComment" };
+    // the comment's last "{" was taken for a rule's, and the rule before it looked up at -1
+    QTest::newRow("unclosed comment ending in { after bare declarations")
+        << "color: red; /* note {" << QStringList{ "1:13 error UnclosedComment" };
     QTest::newRow("unclosed comment that Qt still reads the } after")
         << "QLabel {\n    color: red; /* why\n}" << QStringList{ "2:17 warning UnclosedComment" };
     QTest::newRow("unterminated string")

@@ -199,7 +199,10 @@ public:
                         declaration(segStart, selectorStart, segColon);
                         at = T(selectorStart - 1).end();
                     }
-                    add(F::Error, F::MissingBrace, at, 0, QString::number(lineOf(T(open.open).start)));
+                    // bare declarations have no "{" to close; this one can be
+                    // the last character of an unclosed comment
+                    if (open.open >= 0)
+                        add(F::Error, F::MissingBrace, at, 0, QString::number(lineOf(T(open.open).start)));
                     stack.removeLast();
                     stack.append({ Block::Declarations, i });
                     segStart = i + 1;

@@ -50,7 +50,9 @@ public:
     }
     QByteArray bytes(int maximum)
     {
-        const int n = int(qMin<size_t>(size_t(number(maximum + 1)), remaining()));
+        // the length first: it takes bytes, and argument order is unspecified
+        const size_t wanted = size_t(number(maximum + 1));
+        const int n = int(qMin<size_t>(wanted, remaining()));
         const QByteArray result(reinterpret_cast<const char *>(m_data + m_pos), n);
         m_pos += size_t(n);
         return result;
