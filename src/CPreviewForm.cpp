@@ -113,14 +113,21 @@ QStringList CPreviewForm::sampleClassNames()
             QStringLiteral("QTabBar"), QStringLiteral("QWidget"), QStringLiteral("QCalendarWidget")};
 }
 
-void CPreviewForm::setSampleClasses(const QStringList &classNames)
+// the classes of @p classNames that have samples, each once, in order
+static QStringList knownClasses(const QStringList &classNames)
 {
     QStringList known;
-    const QStringList table = sampleClassNames();
+    const QStringList table = CPreviewForm::sampleClassNames();
     for (const QString &name : classNames) {
         if (table.contains(name) && !known.contains(name))
             known << name;
     }
+    return known;
+}
+
+void CPreviewForm::setSampleClasses(const QStringList &classNames)
+{
+    const QStringList known = knownClasses(classNames);
     m_sampleClasses = known;
     m_sampleClasses.sort();
     // no table name contains another, so the joined names select each class once
@@ -135,12 +142,7 @@ void CPreviewForm::followSelectors(QWidget *pane)
 
 void CPreviewForm::rebuildForSelectors(const QString &text)
 {
-    QStringList known;
-    const QStringList table = sampleClassNames();
-    for (const QString &name : CQssSelectors::typeSelectors(text)) {
-        if (table.contains(name) && !known.contains(name))
-            known << name;
-    }
+    QStringList known = knownClasses(CQssSelectors::typeSelectors(text));
     known.sort();
     // a selector half typed names nothing for a moment: keep what is shown
     if (known.isEmpty() || known == m_sampleClasses)
