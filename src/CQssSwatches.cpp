@@ -12,6 +12,7 @@
 #include "qtgradientdialog.h"
 #include "qtgradientutils.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QColorDialog>
 #include <QMouseEvent>
 #include <QPainter>
@@ -437,12 +438,17 @@ void CQssSwatches::preparePaint()
     // move swatches on lines the highlighter did not visit, and zoom changes
     // their size
     QTextBlock block = m_editor->firstVisibleBlock();
+    if (!block.isValid())
+        return;
     const qreal bottom = m_editor->viewport()->height();
+    // blockBoundingGeometry() walks from the top line each time: go down by heights
+    QAbstractTextDocumentLayout* layout = m_editor->document()->documentLayout();
+    qreal top = m_editor->blockBoundingGeometry(block).translated(m_editor->contentOffset()).top();
     QVector<QTextBlock> stale;
     while (block.isValid()) {
-        const QRectF r = m_editor->blockBoundingGeometry(block).translated(m_editor->contentOffset());
-        if (r.top() > bottom)
+        if (top > bottom)
             break;
+        top += layout->blockBoundingRect(block).height();
         QVector<QPair<int, int>> laidOut;
         if (QTextLayout* layout = block.layout()) {
             for (const QTextLayout::FormatRange& range : layout->formats()) {
@@ -466,63 +472,95 @@ void CQssSwatches::preparePaint()
 QRect CQssSwatches::swatchRect(const Swatch& swatch) const
 {
     const QTextBlock block = m_editor->document()->findBlock(swatch.start);
-    if (!block.isValid() || !block.isVisible() || !block.layout())
+    if (!block.isValid())
+        return QRect();
+    return swatchRect(swatch, block, m_editor->blockBoundingGeometry(block).translated(m_editor->contentOffset()).top());
+}
+
+QRect CQssSwatches::swatchRect(const Swatch& swatch, const QTextBlock& block, qreal blockTop) const
+{
+    if (!block.isVisible() || !block.layout())
         return QRect();
     const int offset = swatch.start - block.position();
     const QTextLine line = block.layout()->lineForTextPosition(offset);
     if (!line.isValid())
         return QRect();
     const qreal x = line.cursorToX(offset) + m_editor->contentOffset().x();
-    const qreal top = m_editor->blockBoundingGeometry(block).translated(m_editor->contentOffset()).top() + line.y();
+    const qreal top = blockTop + line.y();
     const int size = swatchSize();
     return QRect(qRound(x) - gapWidth() + 1, qRound(top + (line.height() - size) / 2), size, size);
 }
 
-bool CQssSwatches::swatchAt(const QPoint& viewportPos, Swatch* found)
-{
-    const QTextBlock first = m_editor->firstVisibleBlock();
-    if (!first.isValid())
-        return false;
-    const QTextBlock last = m_editor->cursorForPosition(QPoint(0, m_editor->viewport()->height())).block();
-    for (const Swatch& s : swatches(first.blockNumber(), last.blockNumber())) {
-        if (swatchRect(s).adjusted(-1, -1, 1, 1).contains(viewportPos)) {
-            if (found)
-                *found = s;
-            return true;
-        }
-    }
-    return false;
-}
-
-void CQssSwatches::paint(QPainter* painter, const QRect& clip)
+void CQssSwatches::forVisibleSwatches(const QRect& area, const std::function<bool(const Swatch&, const QRect&)>& visit)
 {
     const QTextBlock first = m_editor->firstVisibleBlock();
     if (!first.isValid())
         return;
     const QTextBlock last = m_editor->cursorForPosition(QPoint(0, m_editor->viewport()->height())).block();
-    const QPixmap checker = QtGradientUtils::checkerTile(qMax(2, swatchSize() / 4), Qt::white, QColor(0xbf, 0xbf, 0xbf));
-    for (const Swatch& s : swatches(first.blockNumber(), last.blockNumber())) {
-        const QRect r = swatchRect(s);
-        if (r.isEmpty() || !r.intersects(clip))
+    const int lastNumber = last.blockNumber();
+    ensureScanned(lastNumber);
+    // line by line, going down by heights: blockBoundingGeometry() walks from the top line each time
+    QAbstractTextDocumentLayout* layout = m_editor->document()->documentLayout();
+    qreal top = m_editor->blockBoundingGeometry(first).translated(m_editor->contentOffset()).top();
+    QTextBlock block = first;
+    for (int b = first.blockNumber(); block.isValid() && b <= lastNumber && b < m_blocks.size();
+         ++b, block = block.next()) {
+        const qreal blockTop = top;
+        top += layout->blockBoundingRect(block).height();
+        if (top < area.top() || blockTop > area.bottom() + 1)
             continue;
-        painter->save();
-        const bool translucent = s.kind == Color ? s.color.alpha() != 255 : stopHasAlpha(s.gradient);
-        if (translucent) {
-            painter->setBrushOrigin(r.topLeft());
-            painter->fillRect(r, QBrush(checker));
+        for (const Swatch& s : m_blocks.at(b).swatches) {
+            if (s.valid && !visit(s, swatchRect(s, block, blockTop)))
+                return;
         }
-        if (s.kind == Color) {
-            painter->fillRect(r, s.color);
-        } else {
-            QGradient g = s.gradient;
-            g.setCoordinateMode(QGradient::ObjectBoundingMode);
-            painter->fillRect(r, g);
-        }
-        painter->setPen(QColor(0, 0, 0, 140));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(r.adjusted(0, 0, -1, -1));
-        painter->restore();
     }
+}
+
+bool CQssSwatches::swatchAt(const QPoint& viewportPos, Swatch* found)
+{
+    bool hit = false;
+    forVisibleSwatches(QRect(viewportPos, QSize(1, 1)).adjusted(0, -1, 0, 1), [&](const Swatch& s, const QRect& r) {
+        if (!r.adjusted(-1, -1, 1, 1).contains(viewportPos))
+            return true;
+        if (found)
+            *found = s;
+        hit = true;
+        return false;
+    });
+    return hit;
+}
+
+void CQssSwatches::paint(QPainter* painter, const QRect& clip)
+{
+    const QPixmap checker = QtGradientUtils::checkerTile(qMax(2, swatchSize() / 4), Qt::white, QColor(0xbf, 0xbf, 0xbf));
+    forVisibleSwatches(clip, [&](const Swatch& s, const QRect& r) {
+        paintSwatch(painter, s, r, clip, checker);
+        return true;
+    });
+}
+
+void CQssSwatches::paintSwatch(QPainter* painter, const Swatch& s, const QRect& r, const QRect& clip,
+                               const QPixmap& checker) const
+{
+    if (r.isEmpty() || !r.intersects(clip))
+        return;
+    painter->save();
+    const bool translucent = s.kind == Color ? s.color.alpha() != 255 : stopHasAlpha(s.gradient);
+    if (translucent) {
+        painter->setBrushOrigin(r.topLeft());
+        painter->fillRect(r, QBrush(checker));
+    }
+    if (s.kind == Color) {
+        painter->fillRect(r, s.color);
+    } else {
+        QGradient g = s.gradient;
+        g.setCoordinateMode(QGradient::ObjectBoundingMode);
+        painter->fillRect(r, g);
+    }
+    painter->setPen(QColor(0, 0, 0, 140));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(r.adjusted(0, 0, -1, -1));
+    painter->restore();
 }
 
 bool CQssSwatches::eventFilter(QObject* watched, QEvent* event)

@@ -13,6 +13,8 @@
 #include <QRect>
 #include <QVector>
 
+#include <functional>
+
 class CHighlighter;
 class CQssTextEdit;
 class QPainter;
@@ -116,6 +118,13 @@ private:
     };
 
     void ensureScanned(int lastBlock);
+    /// swatchRect() for a swatch of @p block, whose top in the viewport is known
+    QRect swatchRect(const Swatch& swatch, const QTextBlock& block, qreal blockTop) const;
+    void paintSwatch(QPainter* painter, const Swatch& swatch, const QRect& rect, const QRect& clip,
+                     const QPixmap& checker) const;
+    /// Calls @p visit with every swatch on the lines on screen that touch
+    /// @p area (viewport coordinates) and its square, until it returns false.
+    void forVisibleSwatches(const QRect& area, const std::function<bool(const Swatch&, const QRect&)>& visit);
     /// Scans @p block into slot @p number (appended or replaced); returns
     /// the state it ends in.
     State scanBlock(const QTextBlock& block, State state, int number);
