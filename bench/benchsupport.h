@@ -152,6 +152,13 @@ inline int runsFromArguments(const QStringList &args, int fallback)
     return at >= 0 && at + 1 < args.size() ? qMax(1, args.at(at + 1).toInt()) : fallback;
 }
 
+// Qt's warnings (a theme's parse warnings, the offscreen platform's notes)
+// would go between the figures
+inline void silenceQtMessages()
+{
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+}
+
 } // namespace bench
 
 #endif // BENCHSUPPORT_H

@@ -5,6 +5,7 @@
 // per-rule QRegExp loop does, and leave every block in the same state.
 
 #include "CHighLighter.h"
+#include "blockformats.h"
 
 #include <QColor>
 #include <QDir>
@@ -18,17 +19,6 @@
 #include <QtTest>
 
 namespace {
-
-QVector<QTextCharFormat> charFormats(const QTextBlock &block)
-{
-    QVector<QTextCharFormat> formats(qMax(0, block.length() - 1));
-    const QVector<QTextLayout::FormatRange> ranges = block.layout()->formats();
-    for (const QTextLayout::FormatRange &range : ranges) {
-        for (int i = range.start; i < range.start + range.length && i < formats.size(); ++i)
-            formats[i] = range.format;
-    }
-    return formats;
-}
 
 QString describe(const QTextCharFormat &format)
 {

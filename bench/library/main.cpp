@@ -180,17 +180,13 @@ Row measureOne(const QString &path, int count, bool shared, int runs, double *re
     return {median(build), median(close), median(chooser), wrote};
 }
 
-void quiet(QtMsgType, const QMessageLogContext &, const QString &)
-{
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
     bench::Sandbox sandbox;
     QApplication app(argc, argv);
-    qInstallMessageHandler(quiet);
+    bench::silenceQtMessages();
     const int runs = bench::runsFromArguments(app.arguments(), 5);
     const QString path = sandbox.libraryFile();
 

@@ -117,17 +117,13 @@ bool measure(const QString &name, const QString &style, double target, int runs)
     return met;
 }
 
-void quiet(QtMsgType, const QMessageLogContext &, const QString &)
-{
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
     bench::Sandbox sandbox;
     QApplication app(argc, argv);
-    qInstallMessageHandler(quiet);
+    bench::silenceQtMessages();
     const int runs = bench::runsFromArguments(app.arguments(), 9);
 
     const QString theme = bench::largestCorpusFile();

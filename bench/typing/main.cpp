@@ -264,18 +264,13 @@ bool measure(const QString &name, const QString &text, bool throughDialog, int r
     return met;
 }
 
-void quiet(QtMsgType, const QMessageLogContext &, const QString &)
-{
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
     bench::Sandbox sandbox;
     QApplication app(argc, argv);
-    // the themes' parse warnings and the offscreen platform's notes
-    qInstallMessageHandler(quiet);
+    bench::silenceQtMessages();
     const int runs = bench::runsFromArguments(app.arguments(), 9);
     // --doc N: only the Nth document (0 theme, 1 with comments, 2 without), for a profiler
     const int docAt = app.arguments().indexOf(QStringLiteral("--doc"));

@@ -8,6 +8,7 @@
 #include "FuzzSupport.h"
 
 #include "CHighLighter.h"
+#include "../blockformats.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -15,17 +16,6 @@
 #include <QTextLayout>
 
 namespace {
-
-QVector<QTextCharFormat> charFormats(const QTextBlock &block)
-{
-    QVector<QTextCharFormat> formats(qMax(0, block.length() - 1));
-    const QVector<QTextLayout::FormatRange> ranges = block.layout()->formats();
-    for (const QTextLayout::FormatRange &range : ranges) {
-        for (int i = range.start; i < range.start + range.length && i < formats.size(); ++i)
-            formats[i] = range.format;
-    }
-    return formats;
-}
 
 const char *const kPieces[] = {"/*", "*/", "{", "}", ":", ";", "\"", "'", "\\", "\n", " ",
                                "QPushButton", "::", "url(", ")", "color", "#ff0000", "//",
